@@ -1,0 +1,12 @@
+// The unit's calls to the host, through the function table the host stored in ImportTable.
+#pragma once
+
+#include "host/module_records.h"
+
+inline void LookupVar(HostVar* variable) {
+    ImportTable.panel_table->LookupVar(variable);
+}
+
+inline void TriggerKeyEvent(std::uint32_t event_id, std::uint32_t value) {
+    ImportTable.panel_table->TriggerKeyEvent(event_id, value);
+}

@@ -1,0 +1,3 @@
+#include "state/ins_state.h"
+
+constinit InsState ins_state{};
