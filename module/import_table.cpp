@@ -1,5 +1,15 @@
 // The table through which the module reaches the host: the host stores the address of its
 // function table here before it calls any routine of the module.
 #include "host/module_records.h"
+#include "module/module_export.h"
 
-ImportTableRecord ImportTable = {IMPORT_PANEL_TABLE, nullptr, 0, nullptr};
+extern "C" {
+
+MODULE_EXPORT constinit ImportTableRecord ImportTable = {
+    .entry_id = IMPORT_PANEL_TABLE,
+    .panel_table = nullptr,
+    .end_id = 0,
+    .end_pointer = nullptr,
+};
+
+}  // extern "C"
