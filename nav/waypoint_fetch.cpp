@@ -1,0 +1,48 @@
+#include "nav/waypoint_fetch.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "nav/degree_split.h"
+#include "nav/nav_constants.h"
+#include "state/ins_state.h"
+#include "store/file_names.h"
+#include "store/waypoint_file.h"
+
+namespace {
+
+void ScanWaypointFile(std::FILE* file) {
+    InsState& s = ins_state;
+    char line[LINE_BUFFER_SIZE];
+    while (ReadLinePiece(file, line)) {
+        std::int32_t number;
+        if (ScanRecordNumber(line, &number)) s.last_wpt_number = number;
+        if (s.to_wpt != s.last_wpt_number) continue;
+        float lat_rad;
+        float lon_rad;
+        if (ScanRecordCoordinates(line, &lat_rad, &lon_rad)) {
+            s.wpt_lat_rad = lat_rad;
+            s.wpt_lon_rad = lon_rad;
+        }
+    }
+}
+
+}  // namespace
+
+void FetchToWaypoint() {
+    InsState& s = ins_state;
+    if (std::FILE* file = OpenFileNoCase("WAYPOINTS.dat", "r")) {
+        ScanWaypointFile(file);
+        std::fclose(file);
+    }
+
+    s.wpt_lat_deg = s.wpt_lat_rad * 180 / PI;
+    const DegreeSplit lat = SplitDegrees(s.wpt_lat_deg);
+    s.wpt_lat_whole = lat.whole_abs;
+    s.wpt_lat_min = lat.minutes_abs;
+
+    s.wpt_lon_deg = s.wpt_lon_rad * 180 / PI;
+    const DegreeSplit lon = SplitDegrees(s.wpt_lon_deg);
+    s.wpt_lon_whole = lon.whole_abs;
+    s.wpt_lon_min = lon.minutes_abs;
+}
