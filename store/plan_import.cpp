@@ -1,0 +1,116 @@
+#include "store/plan_import.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "state/ins_state.h"
+#include "store/file_names.h"
+#include "store/plan_import_scan.h"
+#include "store/waypoint_file.h"
+#include "store/waypoint_store.h"
+
+namespace {
+
+constexpr const char* PLAN_FILE = "PLAN.PLN";
+constexpr const char* TEMP_FILE = "WPOINTS.TMP";
+constexpr int TOKEN_LENGTH = 8;         // the first token is cut to 8 characters, as "%8s"
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// A waypoint line starts, after any blanks, with a word whose first 8 characters are
+// "waypoint" ("waypoint.3=..." qualifies).
+bool IsWaypointLine(const char* line) {
+    while (IsBlank(*line)) ++line;
+    int length = 0;
+    while (length < TOKEN_LENGTH && line[length] != '\0' && !IsBlank(line[length])) ++length;
+    return length == TOKEN_LENGTH && std::strncmp(line, "waypoint", TOKEN_LENGTH) == 0;
+}
+
+// First pass: copies the coordinate text of every waypoint line (from three characters
+// before its first "* " to its end) to the temporary file, one line each. A line longer
+// than a read arrives in pieces; each piece counts as a line of its own.
+void CollectWaypointLines(std::FILE* plan, std::FILE* temp) {
+    char line[LINE_BUFFER_SIZE];
+    while (ReadLinePiece(plan, line)) {
+        if (!IsWaypointLine(line)) continue;
+        const char* star = std::strstr(line, "* ");
+        if (star == nullptr) continue;
+        const char* copy = star - line >= 3 ? star - 3 : line;
+        std::fputs(copy, temp);
+        std::size_t length = std::strlen(line);
+        if (line[length - 1] != '\n') std::fputc('\n', temp);
+        ++ins_state.plan_wpt_count;
+    }
+}
+
+// Second pass: converts each copied line that scans in full into the next table entry,
+// up to the table's 99. Returns the number of entries filled. Every copied line is shorter
+// than a read: its waypoint token stands at least 8 characters before the "* ".
+std::int32_t ConvertWaypointLines(std::FILE* temp) {
+    std::int32_t count = 0;
+    char line[LINE_BUFFER_SIZE];
+    while (count < WAYPOINT_COUNT_MAX && ReadLinePiece(temp, line)) {
+        PlanCoordinates scanned;
+        if (!ScanPlanCoordinates(line, &scanned)) continue;
+        WaypointEntry& entry = ins_state.wpt_table.entries[count];
+        entry.lat_rad = PlanAngleRadians(scanned.lat_whole, scanned.lat_minutes,
+                                         scanned.lat_letter == 'S');
+        entry.lon_rad = PlanAngleRadians(scanned.lon_whole, scanned.lon_minutes,
+                                         scanned.lon_letter == 'E');
+        ++count;
+    }
+    return count;
+}
+
+void FinishImport() {
+    ins_state.plan_import_pending = 0;
+    ins_state.plan_wpt_count = 0;
+}
+
+}  // namespace
+
+std::int32_t HOSTCALL OnLoadPlan(PixelPoint*, std::uint32_t) {
+    std::FILE* plan = OpenFileNoCase(PLAN_FILE, "r");
+    if (plan != nullptr) {
+        ins_state.plan_import_pending = 1;
+        ins_state.wpt_reload = 1;
+        std::fclose(plan);
+    } else {
+        ins_state.plan_import_pending = 0;
+    }
+    return 0;
+}
+
+void ImportFlightPlan() {
+    ins_state.plan_wpt_count = 0;
+    std::FILE* plan = OpenFileNoCase(PLAN_FILE, "r");
+    if (plan == nullptr) {
+        FinishImport();
+        return;
+    }
+    std::FILE* temp = std::fopen(TEMP_FILE, "w+");
+    if (temp == nullptr) {
+        std::remove(TEMP_FILE);     // one that exists but cannot be written does not stay
+        std::fclose(plan);
+        FinishImport();
+        return;
+    }
+    CollectWaypointLines(plan, temp);
+    // A plan that could not be read to its end, or a temporary file that did not take every
+    // line, would replace the list with part of the plan: the old file stays instead.
+    bool collected = !std::ferror(plan) && std::fflush(temp) == 0 && !std::ferror(temp);
+    if (collected) {
+        std::rewind(temp);
+        std::int32_t count = ConvertWaypointLines(temp);
+        if (!std::ferror(temp)) {
+            WriteWaypointFile(count);
+            ins_state.wpt_reload = 1;   // a fetch served between click and import read the old file
+        }
+    }
+    std::fclose(temp);
+    std::remove(TEMP_FILE);
+    std::fclose(plan);
+    FinishImport();
+}
