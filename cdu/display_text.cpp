@@ -1,0 +1,262 @@
+// The seven string callbacks share one frame: refresh the two power copies, write the texts
+// of the rows whose conditions hold (each write replaces the whole text, so only the last one
+// that holds is written), blank, and return 1.0 when the element's first source value is 0.
+#include "cdu/display_text.h"
+
+#include "cdu/power.h"
+#include "cdu/text_format.h"
+#include "host/host_calls.h"
+#include "host/win_text.h"
+#include "state/conversions.h"
+#include "state/ins_state.h"
+
+namespace {
+
+constexpr int DISPLAY_BLANK_WIDTH = 9;
+constexpr int NUMBER_BLANK_WIDTH = 2;
+constexpr int FLAG_BLANK_WIDTH = 1;
+
+std::size_t Capacity(const StringElement* element) {
+    return static_cast<std::size_t>(element->max_length) + 1;
+}
+
+double StartFrame(const StringElement* element) {
+    const double result = element->source_vars[0].value == 0.0 ? 1.0 : 0.0;
+    LookupVar(&ins_state.mv_batt_power);
+    ins_state.batt_power = LowByte(ins_state.mv_batt_power.value);
+    LookupVar(&ins_state.mv_main_power);
+    ins_state.main_power = LowByte(ins_state.mv_main_power.value);
+    return result;
+}
+
+// The TO waypoint lies past the last record of the waypoint file as last read.
+bool BeyondFile() {
+    return static_cast<std::int32_t>(ins_state.to_wpt) > ins_state.last_wpt_number;
+}
+
+bool WptShown() {
+    return ins_state.sel_wpt == 1 && ins_state.set_mode == 0;
+}
+
+bool EchoShown() {
+    return ins_state.set_mode == 1 && ins_state.blink_on == 1;
+}
+
+void BlankDisplayIfDue(StringElement* element) {
+    const bool echo_hidden = ins_state.set_mode == 1 && ins_state.blink_on == 0;
+    if (UnitOff() || echo_hidden)
+        WinTextBlank(element->text, Capacity(element), DISPLAY_BLANK_WIDTH);
+}
+
+// Each character given as its own one-wide string, as the dash patterns are.
+void AppendEach(TextBuffer& out, const char* characters) {
+    for (; *characters != '\0'; ++characters) {
+        const char one[2] = {*characters, '\0'};
+        AppendString(out, one, 1);
+    }
+}
+
+void AppendDigit(TextBuffer& out, double digit) {
+    AppendInt(out, TruncToI32(digit), 1, false);
+}
+
+// "%1s%02d°%05.2f" of " ", whole degrees and minutes.
+void AppendLatitude(TextBuffer& out, std::int32_t whole, double minutes) {
+    AppendString(out, " ", 1);
+    AppendInt(out, whole, 2, true);
+    AppendString(out, "\xB0", 0);
+    AppendFixed(out, minutes, 5, 2, true);
+}
+
+// "%03d°%05.2f".
+void AppendLongitude(TextBuffer& out, std::int32_t whole, double minutes) {
+    AppendInt(out, whole, 3, true);
+    AppendString(out, "\xB0", 0);
+    AppendFixed(out, minutes, 5, 2, true);
+}
+
+// " dd°dd.dd": the keyed latitude digits.
+void AppendLatitudeEcho(TextBuffer& out) {
+    const double* d = ins_state.lat_digit;
+    AppendString(out, " ", 1);
+    AppendDigit(out, d[0]);
+    AppendDigit(out, d[1]);
+    AppendString(out, "\xB0", 1);
+    AppendDigit(out, d[2]);
+    AppendDigit(out, d[3]);
+    AppendString(out, ".", 1);
+    AppendDigit(out, d[4]);
+    AppendDigit(out, d[5]);
+}
+
+// "ddd°dd.dd": the keyed longitude digits.
+void AppendLongitudeEcho(TextBuffer& out) {
+    const double* d = ins_state.lon_digit;
+    AppendDigit(out, d[0]);
+    AppendDigit(out, d[1]);
+    AppendDigit(out, d[2]);
+    AppendString(out, "\xB0", 1);
+    AppendDigit(out, d[3]);
+    AppendDigit(out, d[4]);
+    AppendString(out, ".", 1);
+    AppendDigit(out, d[5]);
+    AppendDigit(out, d[6]);
+}
+
+enum DisplayRow {
+    ROW_NONE,
+    ROW_POSITION,
+    ROW_DIS_GS,
+    ROW_DIS_GS_DASHES,
+    ROW_HDG_TIME,
+    ROW_HDG_TIME_DASHES,
+    ROW_WAYPOINT,
+    ROW_WAYPOINT_DASHES,
+    ROW_ECHO,
+    ROW_ECHO_NO_LETTER,     // the echo and a trailing "-": no hemisphere keyed yet
+};
+
+// The last row of the display's table whose condition holds; `letter_keyed` is the entry's
+// hemisphere test of this display.
+DisplayRow ChooseRow(bool letter_keyed) {
+    const InsState& s = ins_state;
+    const bool beyond = BeyondFile();
+    DisplayRow row = ROW_NONE;
+    if (s.sel_pos == 1) row = ROW_POSITION;
+    if (s.sel_dis_gs == 1) row = ROW_DIS_GS;
+    if (s.sel_dis_gs == 1 && beyond) row = ROW_DIS_GS_DASHES;
+    if (s.sel_hdg_time == 1) row = ROW_HDG_TIME;
+    if (s.sel_hdg_time == 1 && beyond) row = ROW_HDG_TIME_DASHES;
+    if (WptShown()) row = ROW_WAYPOINT;
+    if (WptShown() && beyond) row = ROW_WAYPOINT_DASHES;
+    if (EchoShown() && letter_keyed) row = ROW_ECHO;
+    if (EchoShown() && !letter_keyed) row = ROW_ECHO_NO_LETTER;
+    return row;
+}
+
+void WriteLeft(StringElement* element, DisplayRow row) {
+    const InsState& s = ins_state;
+    TextBuffer out = StartText(element->text, Capacity(element));
+    switch (row) {
+    case ROW_NONE: break;
+    case ROW_POSITION: AppendLatitude(out, s.pos_lat_whole, s.pos_lat_min); break;
+    case ROW_DIS_GS: AppendFixed(out, s.dist_nm, 6, 2, false); break;
+    case ROW_DIS_GS_DASHES: AppendEach(out, "---.--"); break;
+    case ROW_HDG_TIME: AppendFixed(out, s.hdg_deg, 5, 1, true); break;
+    case ROW_HDG_TIME_DASHES: AppendEach(out, "---.-"); break;
+    case ROW_WAYPOINT: AppendLatitude(out, s.wpt_lat_whole, s.wpt_lat_min); break;
+    case ROW_WAYPOINT_DASHES: AppendEach(out, " --\xB0--.--"); break;
+    case ROW_ECHO: AppendLatitudeEcho(out); break;
+    case ROW_ECHO_NO_LETTER:
+        AppendLatitudeEcho(out);
+        AppendString(out, "-", 1);
+        break;
+    }
+}
+
+void WriteRight(StringElement* element, DisplayRow row) {
+    const InsState& s = ins_state;
+    TextBuffer out = StartText(element->text, Capacity(element));
+    switch (row) {
+    case ROW_NONE: break;
+    case ROW_POSITION: AppendLongitude(out, s.pos_lon_whole, s.pos_lon_min); break;
+    case ROW_DIS_GS: AppendFixed(out, s.gs_kt, 5, 1, false); break;
+    case ROW_DIS_GS_DASHES: AppendEach(out, "  -.-"); break;
+    case ROW_HDG_TIME:
+        AppendString(out, "", 1);
+        AppendInt(out, s.ete_whole_hours, 2, true);
+        AppendString(out, ".", 1);
+        AppendInt(out, LowByte(s.ete_minutes), 2, true);
+        break;
+    case ROW_HDG_TIME_DASHES: AppendEach(out, " --.--"); break;
+    case ROW_WAYPOINT: AppendLongitude(out, s.wpt_lon_whole, s.wpt_lon_min); break;
+    case ROW_WAYPOINT_DASHES: AppendEach(out, "---\xB0--.--"); break;
+    case ROW_ECHO: AppendLongitudeEcho(out); break;
+    case ROW_ECHO_NO_LETTER:
+        AppendLongitudeEcho(out);
+        AppendString(out, "-", 1);
+        break;
+    }
+}
+
+// One hemisphere flag: its letter, the present-position test, the waypoint test and the
+// entry's hemisphere flag.
+struct FlagRule {
+    const char* letter;
+    bool position_test;
+    bool waypoint_test;
+    std::uint8_t entry_flag;
+};
+
+void WriteFlag(StringElement* element, const FlagRule& rule) {
+    const InsState& s = ins_state;
+    const bool pos = s.sel_pos == 1;
+    const bool letter = (pos && rule.position_test) || (WptShown() && rule.waypoint_test) ||
+                        (EchoShown() && rule.entry_flag == 1);
+    const bool blank = (pos && !rule.position_test) || (WptShown() && !rule.waypoint_test) ||
+                       (WptShown() && BeyondFile()) ||
+                       (s.set_mode == 1 && s.blink_on == 0) ||
+                       (EchoShown() && rule.entry_flag == 0) || s.sel_hdg_time == 1 ||
+                       s.sel_dis_gs == 1;
+    if (!letter && !blank) return;
+    TextBuffer out = StartText(element->text, Capacity(element));
+    AppendString(out, blank ? "" : rule.letter, 1);
+}
+
+void FlagText(StringElement* element, const FlagRule& rule) {
+    if (UnitPowered()) WriteFlag(element, rule);
+    if (UnitOff()) WinTextBlank(element->text, Capacity(element), FLAG_BLANK_WIDTH);
+}
+
+}  // namespace
+
+double HOSTCALL LeftDisplayText(StringElement* element) {
+    const double result = StartFrame(element);
+    const bool letter_keyed = ins_state.entry_s == 1 || ins_state.entry_n == 1;
+    if (UnitPowered()) WriteLeft(element, ChooseRow(letter_keyed));
+    BlankDisplayIfDue(element);
+    return result;
+}
+
+double HOSTCALL RightDisplayText(StringElement* element) {
+    const double result = StartFrame(element);
+    const bool letter_keyed = ins_state.entry_e == 1 || ins_state.entry_w == 1;
+    if (UnitPowered()) WriteRight(element, ChooseRow(letter_keyed));
+    BlankDisplayIfDue(element);
+    return result;
+}
+
+double HOSTCALL WptNumberText(StringElement* element) {
+    const double result = StartFrame(element);
+    if (UnitPowered()) WinTextNumber(element->text, Capacity(element), ins_state.to_wpt);
+    if (UnitOff()) WinTextBlank(element->text, Capacity(element), NUMBER_BLANK_WIDTH);
+    return result;
+}
+
+double HOSTCALL NorthFlagText(StringElement* element) {
+    const double result = StartFrame(element);
+    const InsState& s = ins_state;
+    FlagText(element, {"N", s.pos_lat_deg >= 0.0, s.wpt_lat_rad >= 0.0, s.entry_n});
+    return result;
+}
+
+double HOSTCALL SouthFlagText(StringElement* element) {
+    const double result = StartFrame(element);
+    const InsState& s = ins_state;
+    FlagText(element, {"S", s.pos_lat_deg < 0.0, s.wpt_lat_rad < 0.0, s.entry_s});
+    return result;
+}
+
+double HOSTCALL WestFlagText(StringElement* element) {
+    const double result = StartFrame(element);
+    const InsState& s = ins_state;
+    FlagText(element, {"W", s.pos_lon_deg <= 0.0, s.wpt_lon_rad >= 0.0, s.entry_w});
+    return result;
+}
+
+double HOSTCALL EastFlagText(StringElement* element) {
+    const double result = StartFrame(element);
+    const InsState& s = ins_state;
+    FlagText(element, {"E", s.pos_lon_deg > 0.0, s.wpt_lon_rad < 0.0, s.entry_e});
+    return result;
+}

@@ -1,0 +1,42 @@
+#include "cdu/key_latch.h"
+
+#include <cstdint>
+
+#include "host/host_calls.h"
+#include "state/conversions.h"
+
+namespace {
+
+constexpr std::int32_t LATCH_TICKS = 5;
+constexpr std::int32_t NO_RELEASE = -1;
+
+// The tick count wraps like the host's 32-bit counter instead of overflowing.
+std::int32_t TickPlus(std::int32_t tick, std::int32_t ticks) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(tick) +
+                                     static_cast<std::uint32_t>(ticks));
+}
+
+bool MissedRelease(std::int32_t tick, std::int32_t release) {
+    const std::int64_t press = static_cast<std::int64_t>(release) - LATCH_TICKS;
+    return tick > release || tick < press;
+}
+
+}  // namespace
+
+void LatchKey(KeyIndex key) {
+    ins_state.key_latch[key] = 1;
+    LookupVar(&ins_state.mv_tick);
+    ins_state.tick = TruncToI32(ins_state.mv_tick.value);
+    ins_state.key_release[key] = TickPlus(ins_state.tick, LATCH_TICKS);
+}
+
+void ReleaseKeyLatch(KeyIndex key) {
+    const std::int32_t tick = ins_state.tick;
+    const std::int32_t release = ins_state.key_release[key];
+    const bool missed = ins_state.key_latch[key] != 0 && release != NO_RELEASE &&
+                        MissedRelease(tick, release);
+    if (tick == release || missed) {
+        ins_state.key_latch[key] = 0;
+        ins_state.key_release[key] = NO_RELEASE;
+    }
+}

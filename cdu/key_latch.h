@@ -1,0 +1,17 @@
+// The key latch: a key acts at most once per 5 ticks and shows pressed meanwhile. A press
+// latches the key; the panel refresh releases it.
+#pragma once
+
+#include "state/ins_state.h"
+
+inline bool KeyLatched(KeyIndex key) {
+    return ins_state.key_latch[key] != 0;
+}
+
+// Latch step of an accepted press: latched until the tick read now plus 5.
+void LatchKey(KeyIndex key);
+
+// Release side, run by the panel refresh with the tick it has just read. Releases on the tick
+// equal to the release tick, and also, for a latched key, once the tick has passed the
+// release tick or lies before the press (the host skipped ticks or restarted its clock).
+void ReleaseKeyLatch(KeyIndex key);

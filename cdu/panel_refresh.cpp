@@ -1,0 +1,155 @@
+// The display gauge's callback. Before each update it runs a pending plan import, times the
+// entry blink, releases the key latches whose time has come and shows or hides every image of
+// elements E1 to E27, in a fixed order: some rules read a latch before its release and some
+// after it.
+#include "cdu/panel_refresh.h"
+
+#include "cdu/entry_blink.h"
+#include "cdu/key_latch.h"
+#include "cdu/power.h"
+#include "host/host_calls.h"
+#include "host/sound_library.h"
+#include "state/conversions.h"
+#include "state/ins_state.h"
+#include "store/plan_import.h"
+
+namespace {
+
+// Positions in the element chain.
+enum ChainElement {
+    HOLD_LAMP = 1,
+    BAT_LAMP = 2,
+    ALERT_LAMP = 3,
+    HOLD_DOWN = 4,
+    SET_DOWN = 5,
+    SET_LAMP = 6,
+    INSERT_DOWN = 7,
+    LAST_WPT_DOWN = 8,
+    LAST_WPT_LAMP = 9,
+    WPT_INC_DOWN = 10,
+    CLEAR_DOWN = 11,
+    KEY0_DOWN = 12,
+    KNOB_WPT = 22,
+    KNOB_POS = 23,
+    KNOB_HDG_TIME = 24,
+    KNOB_DIS_GS = 25,
+    AUTO_KNOB = 26,
+    MAN_KNOB = 27,
+    IMAGE_COUNT = 28,    // E0 to E27
+};
+
+using Images = ElementHeader* [IMAGE_COUNT];
+
+// E0 to E27, each one first-child link further from the root. A chain cut short (it never is
+// in the unit's own data) leaves the missing elements null, and rules on them do nothing.
+void FindImages(const GaugeHeader* gauge, Images& images) {
+    ElementHeader* element =
+        gauge != nullptr && gauge->element_list != nullptr ? *gauge->element_list : nullptr;
+    for (int k = 0; k < IMAGE_COUNT; ++k) {
+        images[k] = element;
+        element = element != nullptr && element->children != nullptr ? element->children[0]
+                                                                      : nullptr;
+    }
+}
+
+void Show(ElementHeader* element) {
+    if (element != nullptr) element->image_flags &= ~IMAGE_HIDDEN;
+}
+
+void Hide(ElementHeader* element) {
+    if (element != nullptr) element->image_flags |= IMAGE_HIDDEN;
+}
+
+void ShowIf(ElementHeader* element, bool shown) {
+    if (shown) Show(element); else Hide(element);
+}
+
+bool Latched(KeyIndex key) {
+    return ins_state.key_latch[key] == 1;
+}
+
+bool Released(KeyIndex key) {
+    return ins_state.key_latch[key] == 0;
+}
+
+// Pressed image of a key without a lamp: shown while latched, hidden once released.
+void PressedKey(ElementHeader* pressed, KeyIndex key) {
+    if (Latched(key)) Show(pressed);
+    ReleaseKeyLatch(key);
+    if (Released(key)) Hide(pressed);
+}
+
+// A key with a lamp (SET with entry mode, LAST WPT with its arming): the lit image while the
+// mode is on and the key is not held, the pressed image from the press until the mode ends.
+void LampKey(ElementHeader* lamp, ElementHeader* pressed, KeyIndex key, std::uint8_t mode) {
+    if (mode == 0 || (mode == 1 && Latched(key))) Hide(lamp);
+    if (Released(key) && mode == 1) Show(lamp);
+    if (Latched(key)) Show(pressed);
+    ReleaseKeyLatch(key);
+    if (Released(key) && mode == 0) Hide(pressed);
+}
+
+void ShowLampsAndKeys(Images& e) {
+    const InsState& s = ins_state;
+    if (s.hold_engaged == 0 || (s.hold_engaged == 1 && UnitOff())) Hide(e[HOLD_LAMP]);
+    if (s.hold_engaged == 1 && UnitPowered()) Show(e[HOLD_LAMP]);
+
+    PressedKey(e[HOLD_DOWN], KEY_HOLD);
+    LampKey(e[SET_LAMP], e[SET_DOWN], KEY_SET, s.set_mode);
+    PressedKey(e[INSERT_DOWN], KEY_INSERT);
+    LampKey(e[LAST_WPT_LAMP], e[LAST_WPT_DOWN], KEY_LAST_WPT, s.last_wpt_armed);
+    PressedKey(e[WPT_INC_DOWN], KEY_WPT_INC);
+    PressedKey(e[CLEAR_DOWN], KEY_CLEAR);
+    for (int digit = 0; digit <= 9; ++digit)
+        PressedKey(e[KEY0_DOWN + digit], static_cast<KeyIndex>(KEY_0 + digit));
+
+    ShowIf(e[KNOB_WPT], s.sel_wpt == 1);
+    ShowIf(e[KNOB_POS], s.sel_pos == 1);
+    ShowIf(e[KNOB_HDG_TIME], s.sel_hdg_time == 1);
+    ShowIf(e[KNOB_DIS_GS], s.sel_dis_gs == 1);
+    ShowIf(e[AUTO_KNOB], s.auto_mode == 1);
+    ShowIf(e[MAN_KNOB], s.man_mode == 1);
+
+    if (s.main_power == 1 || UnitOff()) Hide(e[BAT_LAMP]);
+    if (s.batt_power == 1 && s.main_power == 0) Show(e[BAT_LAMP]);
+
+    // ALERT: under two minutes to go while moving.
+    if (s.ete_minutes >= 2.0 || s.ete_whole_hours != 0 || s.gs_kt < 1.0 || UnitOff())
+        Hide(e[ALERT_LAMP]);
+    if (s.ete_minutes < 2.0 && s.ete_whole_hours == 0 && s.gs_kt > 1.0 && UnitPowered())
+        Show(e[ALERT_LAMP]);
+}
+
+void RefreshPanel(GaugeHeader* gauge) {
+    InsState& s = ins_state;
+    if (s.plan_import_pending == 1) ImportFlightPlan();
+    LookupVar(&s.mv_batt_power);
+    s.batt_power = LowByte(s.mv_batt_power.value);
+    LookupVar(&s.mv_tick);
+    s.tick = TruncToI32(s.mv_tick.value);
+    TimeEntryBlink(s.mv_tick.value);
+    Images images;
+    FindImages(gauge, images);
+    ShowLampsAndKeys(images);
+}
+
+}  // namespace
+
+void HOSTCALL InsGaugeCallback(GaugeHeader* gauge, std::int32_t service_id, std::uintptr_t extra) {
+    InsState& s = ins_state;
+    switch (service_id) {
+    case SERVICE_PRE_INSTALL:
+        s.module_resource_handle = static_cast<std::intptr_t>(extra);
+        s.click_sound_ok = SoundRegisterRes(&s.click_sound_id, s.click_sound_resource,
+                                            s.module_resource_handle);
+        break;
+    case SERVICE_PRE_UPDATE:
+        RefreshPanel(gauge);
+        break;
+    case SERVICE_PRE_KILL:
+        SoundUnregister(&s.click_sound_id);
+        break;
+    default:
+        break;
+    }
+}
