@@ -1,0 +1,29 @@
+// The files and the summary a flight leaves behind: track.csv, route.png, summary.txt and the
+// closing summary on the terminal.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "panelhost/fly/aircraft.h"
+#include "panelhost/fly/flight.h"
+
+namespace fly {
+
+// time_s, lat_deg, lon_deg, heading_deg (true), ground_speed_kt, to_wpt.
+void WriteTrackCsv(const FlightResult& result, const std::filesystem::path& file);
+
+// One "key value" pair a line, then one "passage N time_s closest_nm" line per passage.
+void WriteSummaryFile(const FlightResult& result, const std::filesystem::path& file);
+
+void PrintSummary(const FlightResult& result, const std::filesystem::path& out_dir,
+                  std::ostream& out);
+
+// The map's subtitle: the aircraft's settings.
+std::string SettingsText(const AircraftConfig& aircraft);
+
+void WriteRoutePicture(const FlightResult& result, const std::string& title,
+                       const AircraftConfig& aircraft, const std::filesystem::path& file);
+
+}  // namespace fly

@@ -1,0 +1,110 @@
+#include "panelhost/fly/fly_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "panelhost/fly/fly_error.h"
+
+namespace fly {
+
+const char* const kFlyUsage =
+    "usage: panelhost fly [PLAN.PLN] [options]\n"
+    "Flies the route of a flight plan with the unit steering the autopilot.\n"
+    "  --tas KT              true airspeed, knots (default 450)\n"
+    "  --oat C               outside air temperature, degrees Celsius (default -50)\n"
+    "  --wind DIR/KT         wind from DIR degrees true at KT knots (default calm)\n"
+    "  --magvar DEG          magnetic variation, east positive (default 0)\n"
+    "  --max-hours H         give up after H simulated hours (default 24)\n"
+    "  --snapshot-every MIN  also write panel-MMMM.png every MIN simulated minutes\n"
+    "  --realtime            run at 18 cycles a second instead of as fast as possible\n"
+    "  --out DIR             output directory (default ./fly-out)\n"
+    "  --dir DIR             working directory of the unit (default a new temporary one)\n"
+    "  --module PATH         gauge module (default QOR_INS.gau beside panelhost)\n";
+
+namespace {
+
+double Number(const std::string& option, const std::string& text, double low, double high) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
+        throw FlyError(option + ": \"" + text + "\" is not a number");
+    }
+    if (value < low || value > high) {
+        char range[96];
+        std::snprintf(range, sizeof range, ": %s is out of range (%g to %g)", text.c_str(), low,
+                      high);
+        throw FlyError(option + range);
+    }
+    return value;
+}
+
+void ParseWind(const std::string& text, AircraftConfig& aircraft) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) {
+        throw FlyError("--wind: \"" + text + "\" is not DIR/KT (for example 270/60)");
+    }
+    aircraft.wind_from_deg = Number("--wind direction", text.substr(0, slash), 0, 360);
+    aircraft.wind_kt = Number("--wind speed", text.substr(slash + 1), 0, 300);
+}
+
+}  // namespace
+
+FlyOptions ParseFlyOptions(std::span<const std::string> args) {
+    FlyOptions options;
+    bool have_plan = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string word = args[i];
+        std::optional<std::string> inline_value;
+        if (word.rfind("--", 0) == 0 && word.find('=') != std::string::npos) {
+            inline_value = word.substr(word.find('=') + 1);
+            word = word.substr(0, word.find('='));
+        }
+        auto value = [&]() -> std::string {
+            if (inline_value) return *inline_value;
+            if (i + 1 >= args.size()) throw FlyError(word + ": a value is missing");
+            return args[++i];
+        };
+        if (word == "--help" || word == "-h") {
+            options.help = true;
+        } else if (word == "--realtime") {
+            options.realtime = true;
+        } else if (word == "--tas") {
+            options.aircraft.tas_kt = Number(word, value(), 60, 2000);
+        } else if (word == "--oat") {
+            options.aircraft.oat_c = Number(word, value(), -100, 60);
+        } else if (word == "--wind") {
+            ParseWind(value(), options.aircraft);
+        } else if (word == "--magvar") {
+            options.aircraft.magvar_deg = Number(word, value(), -180, 180);
+        } else if (word == "--max-hours") {
+            options.max_hours = Number(word, value(), 0.001, 1000);
+        } else if (word == "--snapshot-every") {
+            options.snapshot_every_min = Number(word, value(), 0.1, 60000);
+        } else if (word == "--out") {
+            options.out = value();
+        } else if (word == "--dir") {
+            options.dir = value();
+        } else if (word == "--module") {
+            options.module = value();
+        } else if (word.rfind("-", 0) == 0 && word.size() > 1) {
+            throw FlyError(word + ": unknown option");
+        } else if (have_plan) {
+            throw FlyError(word + ": only one flight plan can be flown at a time");
+        } else {
+            options.plan = word;
+            have_plan = true;
+        }
+    }
+    if (options.aircraft.wind_kt >= options.aircraft.tas_kt) {
+        char message[96];
+        std::snprintf(message, sizeof message,
+                      "--wind: a wind of %g kt is not below the true airspeed of %g kt",
+                      options.aircraft.wind_kt, options.aircraft.tas_kt);
+        throw FlyError(message);
+    }
+    return options;
+}
+
+}  // namespace fly

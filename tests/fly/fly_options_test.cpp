@@ -1,0 +1,64 @@
+// Command-line options of `panelhost fly`: values taken, and bad values refused by name.
+#include <gtest/gtest.h>
+
+#include "panelhost/fly/fly_error.h"
+#include "panelhost/fly/fly_options.h"
+
+namespace fly {
+namespace {
+
+TEST(FlyOptions, ValuesInBothSpellings) {
+    const std::vector<std::string> args = {"route.PLN", "--tas", "480", "--wind=270/60",
+                                           "--oat", "-56.5", "--magvar", "-15.5",
+                                           "--max-hours", "2", "--snapshot-every", "10",
+                                           "--realtime", "--out", "o", "--dir", "d"};
+    const FlyOptions options = ParseFlyOptions(args);
+    EXPECT_EQ(options.plan, "route.PLN");
+    EXPECT_EQ(options.aircraft.tas_kt, 480);
+    EXPECT_EQ(options.aircraft.wind_from_deg, 270);
+    EXPECT_EQ(options.aircraft.wind_kt, 60);
+    EXPECT_EQ(options.aircraft.oat_c, -56.5);
+    EXPECT_EQ(options.aircraft.magvar_deg, -15.5);
+    EXPECT_EQ(options.max_hours, 2);
+    EXPECT_EQ(options.snapshot_every_min, 10);
+    EXPECT_TRUE(options.realtime);
+    EXPECT_EQ(options.out, "o");
+    EXPECT_EQ(options.dir, std::filesystem::path("d"));
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class BadOption : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadOption, IsRefusedWithItsName) {
+    try {
+        ParseFlyOptions(GetParam().args);
+        FAIL() << "accepted";
+    } catch (const FlyError& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+const BadCase kBadCases[] = {
+    {"NotANumber", {"--tas", "fast"}, "--tas: \"fast\" is not a number"},
+    {"TrailingJunk", {"--oat", "-50C"}, "--oat: \"-50C\" is not a number"},
+    {"OutOfRange", {"--tas", "5"}, "--tas: 5 is out of range (60 to 2000)"},
+    {"WindWithoutSlash", {"--wind", "270"}, "--wind: \"270\" is not DIR/KT (for example 270/60)"},
+    {"WindDirection", {"--wind", "400/20"}, "--wind direction: 400 is out of range (0 to 360)"},
+    {"WindAboveAirspeed", {"--tas", "100", "--wind", "90/120"},
+     "--wind: a wind of 120 kt is not below the true airspeed of 100 kt"},
+    {"MissingValue", {"--max-hours"}, "--max-hours: a value is missing"},
+    {"ZeroHours", {"--max-hours", "0"}, "--max-hours: 0 is out of range (0.001 to 1000)"},
+    {"Unknown", {"--speed", "3"}, "--speed: unknown option"},
+    {"TwoPlans", {"a.PLN", "b.PLN"}, "b.PLN: only one flight plan can be flown at a time"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadOption, testing::ValuesIn(kBadCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
+}  // namespace fly
