@@ -1,0 +1,83 @@
+// The seven element-list routines of both gauge headers hand the INS root, the face, to their
+// host operation, passing the install handle and the generate phase on unchanged.
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "host/module_records.h"
+#include "panel/ins_elements.h"
+#include "tests/support/fake_host.h"
+
+namespace {
+
+struct RoutineCase {
+    const char* routine;
+    const char* host_operation;         // as FakeHost records it
+    void (*call)(const GaugeHeader& gauge);
+};
+
+void PrintTo(const RoutineCase& c, std::ostream* out) {
+    *out << c.routine;
+}
+
+const RoutineCase kRoutines[] = {
+    {"Query", "query", [](const GaugeHeader& gauge) { gauge.query(); }},
+    {"Install", "install", [](const GaugeHeader& gauge) { gauge.install(0x10000); }},
+    {"Initialize", "initialize", [](const GaugeHeader& gauge) { gauge.initialize(); }},
+    {"Update", "update", [](const GaugeHeader& gauge) { gauge.update(); }},
+    {"Generate", "generate", [](const GaugeHeader& gauge) { gauge.generate(1); }},
+    {"Plot", "plot", [](const GaugeHeader& gauge) { gauge.plot(); }},
+    {"Kill", "kill", [](const GaugeHeader& gauge) { gauge.kill(); }},
+};
+
+class ElementListRoutineTest
+    : public testing::TestWithParam<std::tuple<RoutineCase, int>> {};
+
+TEST_P(ElementListRoutineTest, HandsTheFaceToItsHostOperation) {
+    const auto& [routine, gauge_index] = GetParam();
+    FakeHost host;
+    routine.call(*Linkage.gauges[gauge_index]);
+    ASSERT_EQ(host.element_calls().size(), 1u);
+    EXPECT_STREQ(host.element_calls()[0].first, routine.host_operation);
+    EXPECT_EQ(host.element_calls()[0].second, &face.header);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothGauges, ElementListRoutineTest,
+    testing::Combine(testing::ValuesIn(kRoutines), testing::Values(0, 1)),
+    [](const testing::TestParamInfo<std::tuple<RoutineCase, int>>& param_info) {
+        return std::string(std::get<0>(param_info.param).routine) +
+               (std::get<1>(param_info.param) == 0 ? "_Ins" : "_InsUpdate");
+    });
+
+ElementHeader* installed_root;
+ResourceHandle installed_handle;
+ElementHeader* generated_root;
+std::uint32_t generated_phase;
+
+void HOSTCALL RecordInstall(ElementHeader* root, ResourceHandle module) {
+    installed_root = root;
+    installed_handle = module;
+}
+
+void HOSTCALL RecordGenerate(ElementHeader* root, std::uint32_t phase) {
+    generated_root = root;
+    generated_phase = phase;
+}
+
+TEST(ElementListRoutines, PassTheHandleAndThePhaseOn) {
+    FakeHost host;
+    host.table().ElementListInstall = RecordInstall;
+    host.table().ElementListGenerate = RecordGenerate;
+    Linkage.gauges[1]->install(0x7F3A0000);
+    Linkage.gauges[1]->generate(3);
+    EXPECT_EQ(installed_root, &face.header);
+    EXPECT_EQ(installed_handle, 0x7F3A0000u);
+    EXPECT_EQ(generated_root, &face.header);
+    EXPECT_EQ(generated_phase, 3u);
+}
+
+}  // namespace
