@@ -1,0 +1,246 @@
+// pecheck on the built 32-bit module, and on copies of it broken in one field each: every
+// broken copy must fail the check that guards that field, with a message that names the fault.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tools/pecheck/gauge_module_checks.h"
+#include "tools/pecheck/pe_directories.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const Bytes& ModuleBytes() {
+    static const Bytes bytes = ReadFileBytes(WIN32_MODULE_PATH);
+    return bytes;
+}
+
+std::size_t FindUnique(const Bytes& bytes, const std::string& pattern) {
+    const auto first = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
+    if (first == bytes.end() ||
+        std::search(first + 1, bytes.end(), pattern.begin(), pattern.end()) != bytes.end()) {
+        throw std::logic_error("\"" + pattern + "\" does not occur exactly once in the module");
+    }
+    return static_cast<std::size_t>(first - bytes.begin());
+}
+
+void Put(Bytes& bytes, std::size_t at, const std::string& text) {
+    std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void PutU16(Bytes& bytes, std::size_t at, std::uint16_t value) {
+    bytes[at] = static_cast<std::uint8_t>(value);
+    bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void PutU32(Bytes& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
+std::size_t FileHeader(const Bytes& bytes) {
+    return ByteView(bytes).U32(0x3C, "DOS header") + 4;
+}
+
+std::size_t RecordOffset(const PeImage& image, const std::string& name) {
+    for (const PeExport& entry : ReadExports(image).named) {
+        if (entry.name == name) {
+            return image.OffsetOfRva(entry.rva, 4, name);
+        }
+    }
+    throw std::logic_error(name + " is not exported");
+}
+
+PeResource Resource(const PeImage& image, std::uint32_t id) {
+    for (const PeResource& resource : ReadResources(image)) {
+        if (!resource.name.is_string && resource.name.id == id) {
+            return resource;
+        }
+    }
+    throw std::logic_error("no resource " + std::to_string(id));
+}
+
+std::size_t DibOffset(const PeImage& image, std::uint32_t id) {
+    const PeResource bitmap = Resource(image, id);
+    return image.OffsetOfRva(bitmap.data_rva, bitmap.size, "bitmap");
+}
+
+std::string Utf16(const std::string& ascii) {
+    std::string units;
+    for (char c : ascii) {
+        units += c;
+        units += '\0';
+    }
+    return units;
+}
+
+std::string Join(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const std::string& problem : problems) {
+        text += "\n  " + problem;
+    }
+    return text;
+}
+
+TEST(PeCheck, BuiltModulePassesEveryCheck) {
+    const PeImage image = ParsePeImage(ModuleBytes());
+    for (const CheckResult& result : CheckGaugeModule(image)) {
+        EXPECT_TRUE(result.problems.empty()) << result.id << ":" << Join(result.problems);
+    }
+}
+
+struct BrokenCopy {
+    const char* name;
+    void (*breaks)(Bytes& bytes, const PeImage& original);
+    const char* check;          // the check that must fail
+    const char* message;        // a part of its message
+};
+
+const BrokenCopy BROKEN_COPIES[] = {
+    {"Amd64Machine",
+     [](Bytes& bytes, const PeImage&) { PutU16(bytes, FileHeader(bytes), MACHINE_AMD64); },
+     "machine", "machine is 0x8664, expected 0x14C (i386)"},
+    {"NotALibrary",
+     [](Bytes& bytes, const PeImage& original) {
+         PutU16(bytes, FileHeader(bytes) + 18,
+                original.characteristics & ~FILE_CHARACTERISTIC_DLL);
+     },
+     "library", "lack the DLL flag"},
+    {"LinkageRenamed",
+     [](Bytes& bytes, const PeImage&) {
+         Put(bytes, FindUnique(bytes, std::string("Linkage\0", 8)), "Linkagf");
+     },
+     "exports", "\"Linkage\" is not exported by that name"},
+    {"ExportDirectoryOutsideTheFile",
+     [](Bytes& bytes, const PeImage&) {
+         // The export directory's RVA: the first data directory word of a PE32 optional header.
+         PutU32(bytes, FileHeader(bytes) + 20 + 96, 0x7FFFFFF0);
+     },
+     "exports", "lies in no section's file data"},
+    {"WrongModuleId",
+     [](Bytes& bytes, const PeImage& original) {
+         PutU32(bytes, RecordOffset(original, "Linkage"), 0x14);
+     },
+     "records", "Linkage module id is 0x14, expected 0x13"},
+    {"ImportTableAlreadyFilled",
+     [](Bytes& bytes, const PeImage& original) {
+         PutU32(bytes, RecordOffset(original, "ImportTable") + 4, 0x1234);
+     },
+     "records", "ImportTable table pointer is 0x1234"},
+    {"ImportsCompilerRuntime",
+     [](Bytes& bytes, const PeImage&) {
+         Put(bytes, FindUnique(bytes, std::string("KERNEL32.dll\0", 13)), "libgcc_s.dll");
+     },
+     "imports", "imports the compiler runtime library libgcc_s.dll"},
+    {"ImportsTheSoundLibrary",
+     [](Bytes& bytes, const PeImage&) {
+         Put(bytes, FindUnique(bytes, std::string("KERNEL32.dll\0", 13)),
+             std::string("FSSOUND.DLL\0", 12));
+     },
+     "imports", "imports FSSOUND.DLL at load time"},
+    {"BitmapMissing",
+     [](Bytes& bytes, const PeImage& original) {
+         PutU32(bytes, Resource(original, 4099).name_entry_offset, 4100);
+     },
+     "bitmaps", "bitmap 4099 is missing"},
+    {"BitmapOf24Bits",
+     [](Bytes& bytes, const PeImage& original) {
+         PutU16(bytes, DibOffset(original, 4111) + 14, 24);
+     },
+     "bitmaps", "bitmap 4111: 24 bits per pixel, expected 8"},
+    {"BitmapTopDown",
+     [](Bytes& bytes, const PeImage& original) {
+         PutU32(bytes, DibOffset(original, 4180) + 8, static_cast<std::uint32_t>(-10));
+     },
+     "bitmaps", "bitmap 4180: 10x-10 (top-down), expected 10x10 stored bottom-up"},
+    {"BitmapOfTheWrongSize",
+     [](Bytes& bytes, const PeImage& original) {
+         PutU32(bytes, DibOffset(original, 4096) + 4, 351);
+     },
+     "bitmaps", "bitmap 4096: 351x320, expected 350x320"},
+    {"BitmapDataCutShort",
+     [](Bytes& bytes, const PeImage& original) {
+         PutU32(bytes, Resource(original, 4174).data_entry_offset + 4,
+                Resource(original, 4174).size - 4);
+     },
+     "bitmaps", "bitmap 4174: 3192 bytes, expected 3196"},
+    {"SoundOfTheWrongSize",
+     [](Bytes& bytes, const PeImage& original) {
+         PutU32(bytes, Resource(original, 4202).data_entry_offset + 4, 3177);
+     },
+     "sound", "sound 4202 is 3177 bytes, expected 3178"},
+    {"SoundTypeMisnamed",
+     [](Bytes& bytes, const PeImage&) {
+         Put(bytes, FindUnique(bytes, std::string("\5\0", 2) + Utf16("SOUND")) + 2,
+             Utf16("SOUNE"));
+     },
+     "sound", "no resource 4202 of type \"SOUND\""},
+};
+
+class BrokenModule : public testing::TestWithParam<BrokenCopy> {};
+
+TEST_P(BrokenModule, FailsItsCheckSayingWhy) {
+    Bytes bytes = ModuleBytes();
+    GetParam().breaks(bytes, ParsePeImage(ModuleBytes()));
+    const std::vector<CheckResult> results = CheckGaugeModule(ParsePeImage(bytes));
+    const auto result = std::find_if(results.begin(), results.end(), [](const CheckResult& r) {
+        return r.id == GetParam().check;
+    });
+    ASSERT_NE(result, results.end()) << "no check " << GetParam().check;
+    const bool said = std::any_of(result->problems.begin(), result->problems.end(),
+                                  [](const std::string& problem) {
+                                      return problem.find(GetParam().message) != std::string::npos;
+                                  });
+    EXPECT_TRUE(said) << "expected \"" << GetParam().message << "\" among:"
+                      << Join(result->problems);
+}
+
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& case_info) {
+    return case_info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(PeCheck, BrokenModule, testing::ValuesIn(BROKEN_COPIES),
+                         CaseName<BrokenCopy>);
+
+struct MalformedFile {
+    const char* name;
+    void (*breaks)(Bytes& bytes);
+    const char* message;
+};
+
+const MalformedFile MALFORMED_FILES[] = {
+    {"CutInsideTheSections", [](Bytes& bytes) { bytes.resize(4096); },
+     "lie past the end of the file (4096 bytes); is the file truncated?"},
+    {"CutInsideTheDosHeader", [](Bytes& bytes) { bytes.resize(40); },
+     "the file is 40 bytes, too short for a DOS header"},
+    {"NotAnExecutable", [](Bytes& bytes) { Put(bytes, 0, "ZM"); },
+     "the file does not start with \"MZ\""},
+    {"NoPeSignature", [](Bytes& bytes) { Put(bytes, FileHeader(bytes) - 4, "QE"); },
+     "no \"PE\" signature"},
+};
+
+class MalformedModule : public testing::TestWithParam<MalformedFile> {};
+
+TEST_P(MalformedModule, IsRefusedSayingWhy) {
+    Bytes bytes = ModuleBytes();
+    GetParam().breaks(bytes);
+    try {
+        ParsePeImage(bytes);
+        FAIL() << "a malformed file was accepted";
+    } catch (const PeFormatError& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
+            << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PeCheck, MalformedModule, testing::ValuesIn(MALFORMED_FILES),
+                         CaseName<MalformedFile>);
+
+}  // namespace
