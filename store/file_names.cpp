@@ -8,6 +8,8 @@
 
 namespace {
 
+#if !defined(_WIN32)
+// Windows matches names without regard to case itself; elsewhere the unit compares them.
 char LowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -18,6 +20,7 @@ bool SameNameNoCase(const char* a, const char* b) {
     }
     return *a == *b;
 }
+#endif
 
 bool CopyName(const char* name, char (&out)[FILE_NAME_MAX]) {
     std::size_t length = std::strlen(name);
