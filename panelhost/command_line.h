@@ -1,0 +1,16 @@
+// The commands of the panelhost program. Each takes the words after its name and returns the
+// process's exit status; a word it does not understand gives a message and status 2.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ProgramCommand {
+    std::string_view name;
+    std::string_view usage;     // the command's line in the help text
+    std::string_view summary;   // what it does, a few lines
+    int (*main)(const std::vector<std::string>& arguments);
+};
+
+int RunCommandMain(const std::vector<std::string>& arguments);

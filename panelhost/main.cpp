@@ -1,0 +1,83 @@
+// panelhost: the stand-in panel host. Loads a gauge module as the simulator's panel system
+// does and drives it; see `panelhost --help`.
+#include <array>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "panelhost/command_line.h"
+
+namespace {
+
+constexpr std::array kCommands = {
+    ProgramCommand{
+        "run", "panelhost run [--module PATH] [--dir DIR] SCENARIO...",
+        "Runs scenario files, each against a freshly loaded module in a new empty temporary\n"
+        "working directory (removed afterwards), or in DIR with --dir (kept). Prints a\n"
+        "FILE:LINE message for each expectation that fails and ends with \"N passed, N failed\".\n"
+        "Exit status 0: all held; 1: an expectation failed; 2: a scenario could not be read\n"
+        "or run, or the module could not be loaded.",
+        RunCommandMain},
+};
+
+constexpr std::string_view kScenarioLanguage = R"(Scenario files: one command a line; blank lines and # comments are ignored;
+"..." is one word (\" and \\ escape); in quoted texts ° stands for the byte 0xB0.
+  tick [N]                      N host cycles (default 1)
+  set NAME VALUE                lat lon (degrees), gs (knots), magvar, wind_speed, wind_dir,
+                                mach, oat, ap_master, ap_hdg, batt, main
+  token ID VALUE                the raw value of any host variable
+  click CONTROL | click X Y     one left click: PLAN POS WPT DIS_GS HDG_TIME AUTO MAN HOLD SET
+                                INSERT LAST_WPT WPT_INC CLEAR 0..9, or a face pixel
+  press CONTROL N               the button held for N cycles
+  write FILE [crlf] [noeol]     the lines up to "end" become the file
+  remove FILE                   deletes the file
+  sound ok|noregister|noplay    the stand-in sound library's behaviour (before any other
+                                command: before the module is loaded)
+  expect text DISPLAY "TEXT"    left right wpt north south west east
+  expect shown NAME...          elements by layout name (hold_lamp, knob_wpt, ...)
+  expect hidden NAME...
+  expect bug VALUE | none       heading-bug event of the most recent cycle
+  expect clicks N               click sounds played since the scenario began
+  expect file FILE [crlf] [noeol] ... end,  expect nofile FILE
+  show                          prints the tick, the seven texts and the shown elements
+  snapshot FILE.png             draws the panel into a 350x320 PNG
+File names are plain names in the working directory.
+)";
+
+void PrintHelp(std::ostream& out) {
+    out << "panelhost: a stand-in panel host that loads a gauge module (default: QOR_INS.gau\n"
+           "beside this program) and drives it as the simulator's panel system would.\n\n"
+           "Commands:\n";
+    for (const ProgramCommand& command : kCommands) {
+        out << "  " << command.usage << "\n";
+        std::string_view summary = command.summary;
+        while (!summary.empty()) {
+            const auto end = summary.find('\n');
+            out << "      " << summary.substr(0, end) << "\n";
+            summary = end == summary.npos ? std::string_view() : summary.substr(end + 1);
+        }
+        out << "\n";
+    }
+    out << "  panelhost --help\n      This text.\n\n" << kScenarioLanguage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) {
+        PrintHelp(std::cerr);
+        return 2;
+    }
+    if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
+        PrintHelp(std::cout);
+        return 0;
+    }
+    for (const ProgramCommand& command : kCommands) {
+        if (words[0] == command.name) {
+            return command.main(std::vector<std::string>(words.begin() + 1, words.end()));
+        }
+    }
+    std::cerr << "panelhost: unknown command \"" << words[0] << "\" (see panelhost --help)\n";
+    return 2;
+}

@@ -1,0 +1,18 @@
+// Finding the mouse area a click falls in, and the face's controls by their names.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "host/elements.h"
+
+// The area of a mouse-area list (parent, children, end marks) that takes a click at `point`
+// in the gauge's frame: the first child area with an operation whose box contains the point,
+// else a parent area with an operation whose box contains it; null when there is none.
+const MouseArea* HitTest(const MouseArea* list, PixelPoint point);
+
+// The centre of a control of the display unit's face (`HOLD`, `PLAN`, `0` …); empty for an
+// unknown name.
+std::optional<PixelPoint> ControlCentre(std::string_view control);
+// The control names, separated by blanks (for messages and help).
+std::string_view ControlNames();

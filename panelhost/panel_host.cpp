@@ -1,0 +1,195 @@
+#include "panelhost/panel_host.h"
+
+#include <algorithm>
+
+#include "panelhost/element_chain.h"
+#include "panelhost/mouse_areas.h"
+
+PanelHost* PanelHost::active_ = nullptr;
+
+PanelHost::PanelHost(const std::filesystem::path& module_path) : module_path_(module_path) {
+    if (active_ != nullptr) throw HostError("a panel host is already running a module");
+    if (IsModuleMapped(module_path)) {
+        throw HostError(module_path.string() +
+                        ": still in memory from an earlier load, so it would not start fresh");
+    }
+    table_.ElementListQuery = OnQuery;
+    table_.ElementListInstall = OnInstall;
+    table_.ElementListInitialize = OnInitialize;
+    table_.ElementListUpdate = OnUpdate;
+    table_.ElementListGenerate = OnGenerate;
+    table_.ElementListPlot = OnPlot;
+    table_.ElementListKill = OnKill;
+    table_.TriggerKeyEvent = OnTriggerKeyEvent;
+    table_.LookupVar = OnLookupVar;
+
+    active_ = this;
+    try {
+        module_ = std::make_unique<GaugeModule>(module_path, &table_);
+        const ResourceHandle handle = module_->resource_handle();
+        for (GaugeHeader* gauge : module_->gauges()) {
+            if (gauge->callback != nullptr) gauge->callback(gauge, SERVICE_PRE_INSTALL, handle);
+            if (gauge->install != nullptr) gauge->install(handle);
+            if (gauge->initialize != nullptr) gauge->initialize();
+            RaiseFault();
+        }
+    } catch (...) {
+        active_ = nullptr;
+        throw;
+    }
+}
+
+PanelHost::~PanelHost() {
+    try {
+        Close();
+    } catch (const HostError&) {
+        // Nothing more can be done for a module that will not leave.
+    }
+}
+
+void PanelHost::Close() {
+    if (!module_) return;
+    for (GaugeHeader* gauge : module_->gauges()) {
+        if (gauge->callback != nullptr) gauge->callback(gauge, SERVICE_PRE_KILL, 0);
+        if (gauge->kill != nullptr) gauge->kill();
+    }
+    module_.reset();
+    active_ = nullptr;
+    if (IsModuleMapped(module_path_)) {
+        throw HostError(module_path_.string() + ": still in memory after unloading it");
+    }
+    RaiseFault();
+}
+
+void PanelHost::Cycle(bool draw) {
+    cycle_events_.clear();
+    variables_.Set(TOKEN_TICK, variables_.Get(TOKEN_TICK) + 1.0);
+    if (draw) canvas_.Fill(Rgba{0, 0, 0, 255});
+    for (GaugeHeader* gauge : module_->gauges()) {
+        if (gauge->callback != nullptr) gauge->callback(gauge, SERVICE_PRE_UPDATE, 0);
+        if (gauge->update != nullptr) gauge->update();
+        if (draw && gauge->plot != nullptr) gauge->plot();
+        RaiseFault();
+    }
+}
+
+const MouseArea* PanelHost::Click(PixelPoint point, std::uint32_t flags) {
+    for (GaugeHeader* gauge : module_->gauges()) {
+        const MouseArea* area = HitTest(gauge->mouse_areas, point);
+        if (area == nullptr || (area->mouse_flags & flags) == 0) continue;
+        PixelPoint relative{point.x - area->box.x, point.y - area->box.y};
+        area->operation(&relative, flags);
+        RaiseFault();
+        return area;
+    }
+    return nullptr;
+}
+
+void PanelHost::Press(PixelPoint point, int cycles, std::uint32_t flags) {
+    const MouseArea* area = Click(point, flags);
+    const bool repeats = area != nullptr && (area->mouse_flags & MOUSE_REPEAT) != 0;
+    for (int i = 0; i < cycles; ++i) {
+        Cycle();
+        if (repeats) {
+            PixelPoint relative{point.x - area->box.x, point.y - area->box.y};
+            area->operation(&relative, flags);
+            RaiseFault();
+        }
+    }
+}
+
+std::optional<std::uint32_t> PanelHost::LastEventValue(std::uint32_t event_id) const {
+    for (auto event = cycle_events_.rbegin(); event != cycle_events_.rend(); ++event) {
+        if (event->event_id == event_id) return event->value;
+    }
+    return std::nullopt;
+}
+
+ElementHeader* PanelHost::FindAnyElement(std::string_view name) const {
+    for (GaugeHeader* gauge : module_->gauges()) {
+        if (ElementHeader* element = FindElement(*gauge->element_list, name)) return element;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> PanelHost::Text(std::string_view element_name) const {
+    ElementHeader* element = FindAnyElement(element_name);
+    if (element == nullptr || element->kind != ELEMENT_STRING) return std::nullopt;
+    const char* text = reinterpret_cast<StringElement*>(element)->text;
+    return std::string(text != nullptr ? text : "");
+}
+
+std::optional<bool> PanelHost::IsShown(std::string_view element_name) const {
+    ElementHeader* element = FindAnyElement(element_name);
+    if (element == nullptr) return std::nullopt;
+    return !IsHidden(*element);
+}
+
+std::vector<std::string> PanelHost::ShownElements() const {
+    std::vector<std::string> names;
+    for (GaugeHeader* gauge : module_->gauges()) {
+        for (ElementHeader* element : CollectElements(*gauge->element_list)) {
+            if (IsHidden(*element) || element->name == nullptr) continue;
+            if (std::find(names.begin(), names.end(), element->name) == names.end()) {
+                names.emplace_back(element->name);
+            }
+        }
+    }
+    return names;
+}
+
+const Picture& PanelHost::Snapshot() {
+    canvas_.Fill(Rgba{0, 0, 0, 255});
+    for (GaugeHeader* gauge : module_->gauges()) {
+        if (gauge->plot != nullptr) gauge->plot();
+        RaiseFault();
+    }
+    return canvas_;
+}
+
+void PanelHost::Fault(std::string message) {
+    if (fault_.empty()) fault_ = std::move(message);
+}
+
+void PanelHost::RaiseFault() {
+    if (fault_.empty()) return;
+    std::string message = std::move(fault_);
+    fault_.clear();
+    throw HostError(message);
+}
+
+void HOSTCALL PanelHost::OnLookupVar(HostVar* variable) {
+    variable->previous = variable->value;
+    variable->value = active_->variables_.Get(variable->token);
+}
+
+std::int32_t HOSTCALL PanelHost::OnTriggerKeyEvent(std::uint32_t event_id, std::uint32_t value) {
+    active_->cycle_events_.push_back(KeyEvent{event_id, value});
+    return 1;
+}
+
+void HOSTCALL PanelHost::OnQuery(ElementHeader*) {}
+
+void HOSTCALL PanelHost::OnInstall(ElementHeader* root, ResourceHandle module) {
+    active_->Fault(active_->element_lists_.Install(root, module));
+}
+
+void HOSTCALL PanelHost::OnInitialize(ElementHeader*) {}
+
+void HOSTCALL PanelHost::OnUpdate(ElementHeader* root) {
+    active_->Fault(active_->element_lists_.Update(root));
+}
+
+void HOSTCALL PanelHost::OnGenerate(ElementHeader*, std::uint32_t) {}
+
+void HOSTCALL PanelHost::OnPlot(ElementHeader* root) {
+    PanelHost& host = *active_;
+    try {
+        if (!host.text_) host.text_ = std::make_unique<TextRenderer>();
+        host.Fault(host.element_lists_.Plot(root, host.canvas_, *host.text_));
+    } catch (const std::exception& error) {
+        host.Fault(error.what());
+    }
+}
+
+void HOSTCALL PanelHost::OnKill(ElementHeader* root) { active_->element_lists_.Kill(root); }
