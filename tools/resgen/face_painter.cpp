@@ -1,0 +1,251 @@
+#include "face_painter.h"
+
+#include <cmath>
+
+#include "face_layout.h"
+
+namespace {
+
+// Face and panel colours. Nothing is pure black: the host leaves pure black undrawn.
+constexpr Rgb kFaceTop{74, 76, 81};
+constexpr Rgb kFaceBottom{52, 54, 58};
+constexpr Rgb kFaceEdgeLight{112, 115, 121};
+constexpr Rgb kFaceEdgeDark{26, 27, 30};
+constexpr Rgb kWindow{12, 12, 14};
+constexpr Rgb kWindowFrame{30, 31, 34};
+constexpr Rgb kWindowLip{98, 100, 106};
+constexpr Rgb kRecess{24, 25, 28};
+constexpr Rgb kSlate{84, 102, 132};
+constexpr Rgb kSlateLight{124, 142, 172};
+constexpr Rgb kSlateDark{52, 64, 86};
+constexpr Rgb kLegendWhite{238, 240, 242};
+constexpr Rgb kShadow{16, 18, 22};
+
+struct CapColours {
+    Rgb top;
+    Rgb bottom;
+    Rgb rim;
+    Rgb legend;
+};
+
+constexpr CapColours kGreyCap{{216, 217, 212}, {172, 173, 168}, {236, 237, 233}, {34, 34, 36}};
+constexpr CapColours kOrangeCap{{238, 138, 54}, {198, 96, 28}, {250, 170, 96}, {52, 26, 8}};
+constexpr CapColours kLitCap{{255, 236, 140}, {255, 186, 60}, {255, 246, 196}, {226, 164, 62}};
+constexpr int kPressedPercent = 66;
+
+CapColours Pressed(const CapColours& c) {
+    return {Scaled(c.top, kPressedPercent), Scaled(c.bottom, kPressedPercent),
+            Scaled(c.rim, kPressedPercent), Scaled(c.legend, kPressedPercent)};
+}
+
+Box Grown(const Box& b, int by) { return {b.x - by, b.y - by, b.w + 2 * by, b.h + 2 * by}; }
+
+// Text lines centred as a block on (cx, cy).
+void DrawLegend(const Font& font, Canvas& canvas, std::string_view line1, std::string_view line2,
+                int size, double cx, double cy, Rgb colour) {
+    if (line2.empty()) {
+        font.DrawCentred(canvas, line1, size, cx, cy, colour);
+        return;
+    }
+    const double half_gap = size * 0.55;
+    font.DrawCentred(canvas, line1, size, cx, cy - half_gap, colour);
+    font.DrawCentred(canvas, line2, size, cx, cy + half_gap, colour);
+}
+
+void PaintBackground(Canvas& canvas) {
+    const Box all{0, 0, kFaceWidth, kFaceHeight};
+    Fill(canvas, all, RoundedRect(0, 0, kFaceWidth, kFaceHeight, 6), kFaceEdgeDark);
+    Fill(canvas, all, RoundedRect(0.5, 0.5, kFaceWidth - 2, kFaceHeight - 2, 6), kFaceEdgeLight);
+    Fill(canvas, all, RoundedRect(2, 2, kFaceWidth - 4, kFaceHeight - 4, 5),
+         VerticalGradient(0, kFaceHeight, kFaceTop, kFaceBottom));
+}
+
+void PaintScrew(Canvas& canvas, double cx, double cy) {
+    const Box bounds{static_cast<int>(cx) - 8, static_cast<int>(cy) - 8, 17, 17};
+    Fill(canvas, bounds, Disc(cx + 0.7, cy + 0.7, 6.2), kShadow);
+    Fill(canvas, bounds, Disc(cx, cy, 6),
+         LinearGradient(cx, cy, 1, 1, 6, Rgb{186, 188, 192}, Rgb{92, 94, 98}));
+    Fill(canvas, bounds, Capsule(cx - 4, cy + 2.3, cx + 4, cy - 2.3, 0.8), Rgb{40, 41, 44});
+}
+
+void PaintWindow(Canvas& canvas, const Box& window) {
+    const Box frame = Grown(window, 2);
+    const Box bounds = Grown(window, 3);
+    Fill(canvas, bounds, RoundedRect(frame.x, frame.y, frame.w, frame.h + 1, 3), kWindowLip);
+    Fill(canvas, bounds, RoundedRect(frame.x, frame.y, frame.w, frame.h, 3), kWindowFrame);
+    Fill(canvas, bounds, RoundedRect(window.x, window.y, window.w, window.h, 1.5), kWindow);
+}
+
+// The slate-blue plate behind the selector and the AUTO/MAN switch: two overlapping
+// rectangles, lit from the upper left.
+void PaintSlatePanel(Canvas& canvas) {
+    const Region upper = RoundedRect(5, 153, 130, 124, 4);
+    const Region lower = RoundedRect(36, 213, 146, 103, 4);
+    const Region plate = [upper, lower](double x, double y) { return upper(x, y) || lower(x, y); };
+    const Box bounds{3, 150, 182, 170};
+    Fill(canvas, bounds, plate, kSlateLight);
+    Fill(canvas, bounds, [plate](double x, double y) { return plate(x - 1, y - 1); }, kSlateDark);
+    Fill(canvas, bounds,
+         [plate](double x, double y) { return plate(x, y) && plate(x - 1, y - 1); }, kSlate);
+}
+
+void PaintSelectorTicks(Canvas& canvas) {
+    const double cx = kKnobImage.x + kKnobImage.w / 2.0;
+    const double cy = kKnobImage.y + kKnobImage.h / 2.0;
+    for (const LegendSpec* legend : {&kPosLegend, &kWptLegend, &kHdgTimeLegend, &kDisGsLegend}) {
+        const double dx = legend->cx - cx, dy = legend->cy - cy;
+        const double length = std::hypot(dx, dy);
+        const double tx = cx + dx / length * 32, ty = cy + dy / length * 32;
+        Fill(canvas, Box{static_cast<int>(tx) - 4, static_cast<int>(ty) - 4, 9, 9},
+             Capsule(tx - dx / length * 2, ty - dy / length * 2, tx + dx / length * 2,
+                     ty + dy / length * 2, 1.1),
+             kLegendWhite);
+    }
+}
+
+void PaintKey(const Font& font, Canvas& canvas, const KeySpec& key, bool pressed, bool lit) {
+    const Box& p = key.pressed_image;
+    Fill(canvas, p, RoundedRect(p.x, p.y, p.w - 1, p.h - 1, 4), kRecess);
+
+    CapColours colours = key.colour == KeyColour::Orange ? kOrangeCap : kGreyCap;
+    if (lit) colours = kLitCap;
+    if (pressed) colours = Pressed(colours);
+    const double x = p.x + 1 + (pressed ? 1 : 0);
+    const double y = p.y + 1;
+    const double w = p.w - 4;
+    const double h = p.h - 3;
+    Fill(canvas, p, RoundedRect(x, y, w, h, 3.5), colours.rim);
+    Fill(canvas, p, RoundedRect(x + 1, y + 1, w - 2, h - 2.5, 3),
+         VerticalGradient(y, y + h, colours.top, colours.bottom));
+
+    const double cx = x + w / 2.0;
+    const double cy = y + (h - 1) / 2.0;
+    if (!key.letter.empty()) {
+        font.DrawCentred(canvas, key.letter, 9, cx, y + 8.5, colours.legend);
+        font.DrawCentred(canvas, key.line1, key.text_size, cx, cy + 4, colours.legend);
+        return;
+    }
+    DrawLegend(font, canvas, key.line1, key.line2, key.text_size, cx, cy, colours.legend);
+}
+
+void PaintLamp(const Font& font, Canvas& canvas, const LampSpec& lamp, bool lit) {
+    const Box& l = lamp.lit_image;
+    const Box slot{l.x, l.y - 1, l.w - 1, l.h - 1};  // in line with the SET and LAST WPT keys
+    Fill(canvas, slot, RoundedRect(slot.x, slot.y, slot.w, slot.h, 4), kRecess);
+    const CapColours colours = lit ? kLitCap : kOrangeCap;
+    const double x = l.x + 1, y = l.y, w = l.w - 4, h = l.h - 3;
+    Fill(canvas, l, RoundedRect(x, y, w, h, 2), Scaled(colours.bottom, 80));
+    Fill(canvas, l, RoundedRect(x + 1, y + 1, w - 2, h - 2, 1.5),
+         RadialGradient(x + w / 2, y + h / 2, w * 0.75, colours.top, colours.bottom));
+    font.DrawCentred(canvas, lamp.legend, lamp.text_size, x + w / 2.0, y + (h - 1) / 2.0,
+                     colours.legend);
+}
+
+void PaintHoldLamp(Canvas& canvas, bool lit) {
+    const double cx = kHoldLamp.x + kHoldLamp.w / 2.0;
+    const double cy = kHoldLamp.y + kHoldLamp.h / 2.0;
+    Fill(canvas, kHoldLamp, Disc(cx, cy, 11.3),
+         LinearGradient(cx, cy, 1, 1, 11, Rgb{178, 180, 186}, Rgb{58, 60, 64}));
+    Fill(canvas, kHoldLamp, Disc(cx, cy, 8.6), Rgb{20, 30, 22});
+    if (lit) {
+        Fill(canvas, kHoldLamp, Disc(cx, cy, 7.8),
+             RadialGradient(cx - 1.5, cy - 1.5, 9, Rgb{214, 255, 208}, Rgb{40, 220, 70}));
+    } else {
+        Fill(canvas, kHoldLamp, Disc(cx, cy, 7.8),
+             RadialGradient(cx - 1.5, cy - 1.5, 9, Rgb{64, 104, 66}, Rgb{22, 52, 28}));
+    }
+}
+
+// Unit vector from (cx, cy) toward a legend.
+void Toward(const LegendSpec& legend, double cx, double cy, double& ux, double& uy) {
+    const double dx = legend.cx - cx, dy = legend.cy - cy;
+    const double length = std::hypot(dx, dy);
+    ux = dx / length;
+    uy = dy / length;
+}
+
+void PaintKnob(Canvas& canvas, const LegendSpec& selected) {
+    const double cx = kKnobImage.x + kKnobImage.w / 2.0;
+    const double cy = kKnobImage.y + kKnobImage.h / 2.0;
+    double ux = 0, uy = 0;
+    Toward(selected, cx, cy, ux, uy);
+    const Box& b = kKnobImage;
+    Fill(canvas, b, Disc(cx + 2, cy + 2.5, 27.5), Rgb{40, 48, 62});
+    Fill(canvas, b, Disc(cx, cy, 27),
+         LinearGradient(cx, cy, 1, 1, 27, Rgb{108, 110, 116}, Rgb{34, 35, 38}));
+    Fill(canvas, b, Ring(cx, cy, 23.5, 24.5), Rgb{30, 31, 34});
+    Fill(canvas, b, Disc(cx, cy, 23.5),
+         LinearGradient(cx, cy, 1, 1, 23, Rgb{82, 84, 90}, Rgb{44, 45, 49}));
+    // The notch: a white line cut into the skirt toward the selected legend.
+    Fill(canvas, b, Capsule(cx + ux * 13, cy + uy * 13, cx + ux * 25, cy + uy * 25, 1.7),
+         Rgb{244, 244, 238});
+    // The bar: the raised grip, reaching to the opposite side.
+    const double ex = cx - ux * 23, ey = cy - uy * 23;
+    const double sx = cx + ux * 8, sy = cy + uy * 8;
+    Fill(canvas, b, Capsule(sx + 1, sy + 1.5, ex + 1, ey + 1.5, 6.5), Rgb{26, 27, 30});
+    Fill(canvas, b, Capsule(sx, sy, ex, ey, 6),
+         LinearGradient(cx, cy, -uy, ux, 6, Rgb{196, 198, 202}, Rgb{96, 98, 104}));
+    Fill(canvas, b, Capsule(sx, sy, ex, ey, 3.2),
+         LinearGradient(cx, cy, 1, 1, 23, Rgb{168, 170, 176}, Rgb{120, 122, 128}));
+}
+
+void PaintLever(Canvas& canvas, const LegendSpec& selected) {
+    const double cx = kSwitchImage.x + kSwitchImage.w / 2.0;
+    const double cy = kSwitchImage.y + kSwitchImage.h / 2.0;
+    double ux = 0, uy = 0;
+    Toward(selected, cx, cy, ux, uy);
+    const Box& b = kSwitchImage;
+    const double ex = cx - ux * 17, ey = cy - uy * 17;
+    Fill(canvas, b, Disc(cx + 1.5, cy + 2, 11.5), Rgb{40, 48, 62});
+    Fill(canvas, b, Capsule(cx + 1.5, cy + 2, ex + 1.5, ey + 2, 4.8), Rgb{40, 48, 62});
+    // The handle, on the side away from the selected legend.
+    Fill(canvas, b, Capsule(cx, cy, ex, ey, 4.4),
+         LinearGradient(cx, cy, -uy, ux, 4.4, Rgb{150, 152, 158}, Rgb{40, 41, 45}));
+    Fill(canvas, b, Disc(ex, ey, 4.6),
+         LinearGradient(ex, ey, 1, 1, 4.6, Rgb{170, 172, 178}, Rgb{56, 58, 62}));
+    // The lever's round base with its mark toward the selected legend.
+    Fill(canvas, b, Disc(cx, cy, 11),
+         LinearGradient(cx, cy, 1, 1, 11, Rgb{200, 202, 206}, Rgb{70, 72, 77}));
+    Fill(canvas, b, Disc(cx, cy, 8.5),
+         LinearGradient(cx, cy, 1, 1, 9, Rgb{150, 152, 158}, Rgb{96, 98, 104}));
+    Fill(canvas, b, Capsule(cx + ux * 3, cy + uy * 3, cx + ux * 9.5, cy + uy * 9.5, 1.5),
+         Rgb{246, 246, 240});
+}
+
+const LegendSpec& SelectorLegend(Selector s) {
+    switch (s) {
+        case Selector::Pos: return kPosLegend;
+        case Selector::Wpt: return kWptLegend;
+        case Selector::HdgTime: return kHdgTimeLegend;
+        default: return kDisGsLegend;
+    }
+}
+
+}  // namespace
+
+Canvas PaintFace(const Font& font, const FaceState& state) {
+    Canvas canvas(kFaceWidth, kFaceHeight, kFaceBottom);
+    PaintBackground(canvas);
+    for (double cx : {13.0, kFaceWidth - 13.0})
+        for (double cy : {13.0, kFaceHeight - 13.0}) PaintScrew(canvas, cx, cy);
+
+    PaintWindow(canvas, kLeftWindow);
+    PaintWindow(canvas, kRightWindow);
+    PaintWindow(canvas, kWptNumberWindow);
+    PaintHoldLamp(canvas, state.lit == "hold_lamp");
+
+    for (const KeySpec& key : kKeys)
+        PaintKey(font, canvas, key, state.pressed_key == key.name, state.lit == key.name);
+    for (const LampSpec& lamp : kLamps) PaintLamp(font, canvas, lamp, state.lit == lamp.name);
+
+    PaintSlatePanel(canvas);
+    PaintSelectorTicks(canvas);
+    for (const LegendSpec* legend :
+         {&kPosLegend, &kWptLegend, &kHdgTimeLegend, &kDisGsLegend, &kAutoLegend, &kManLegend})
+        DrawLegend(font, canvas, legend->line1, legend->line2, 10, legend->cx, legend->cy,
+                   kLegendWhite);
+    if (state.selector != Selector::None) PaintKnob(canvas, SelectorLegend(state.selector));
+    if (state.lever != Lever::None)
+        PaintLever(canvas, state.lever == Lever::Auto ? kAutoLegend : kManLegend);
+    return canvas;
+}
