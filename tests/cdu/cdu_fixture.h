@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "cdu/keypad.h"
+#include "cdu/panel_refresh.h"
 #include "fssound/fssound_control.h"
 #include "host/panel_interface.h"
+#include "state/conversions.h"
 #include "state/ins_state.h"
+#include "tests/cdu/element_chain.h"
 #include "tests/support/fake_host.h"
 
 // Names a parameterised case after the `name` field of its parameter.
@@ -25,19 +29,52 @@ inline std::int32_t Click(MouseOperation operation) {
     return operation(&point, MOUSE_LEFT_SINGLE);
 }
 
+inline constexpr MouseOperation DIGIT_KEYS[10] = {OnKey0, OnKey1, OnKey2, OnKey3, OnKey4,
+                                                  OnKey5, OnKey6, OnKey7, OnKey8, OnKey9};
+
 class CduTest : public testing::Test {
 protected:
-    CduTest() { FsSoundReset(); }
+    CduTest() {
+        FsSoundReset();
+        SetTick(tick);
+    }
     ~CduTest() override { FsSoundReset(); }
 
     void SetPower(double battery, double main) {
         host.Set(TOKEN_BATTERY_POWER, battery);
         host.Set(TOKEN_MAIN_POWER, main);
-        ins_state.batt_power = static_cast<std::uint8_t>(battery);
-        ins_state.main_power = static_cast<std::uint8_t>(main);
+        ins_state.batt_power = LowByte(battery);
+        ins_state.main_power = LowByte(main);
     }
 
-    void SetTick(std::int32_t tick) { host.Set(TOKEN_TICK, tick); }
+    void SetTick(std::int32_t value) {
+        tick = value;
+        host.Set(TOKEN_TICK, value);
+    }
+
+    // One panel refresh at the current tick.
+    void Refresh() { InsGaugeCallback(chain.gauge(), SERVICE_PRE_UPDATE, 0); }
+
+    // Lets `ticks` ticks pass, one refresh each.
+    void Advance(int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            SetTick(tick + 1);
+            Refresh();
+        }
+    }
+
+    // A click, then the refreshes until its latch has been released.
+    void Type(MouseOperation operation) {
+        Click(operation);
+        Advance(5);
+    }
+
+    // Digit keys given as a string, e.g. "247".
+    void TypeDigits(const char* digits) {
+        for (; *digits != '\0'; ++digits) Type(DIGIT_KEYS[*digits - '0']);
+    }
 
     FakeHost host;
+    ElementChain chain;
+    std::int32_t tick = 100;
 };
