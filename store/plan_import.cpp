@@ -85,14 +85,17 @@ std::int32_t HOSTCALL OnLoadPlan(PixelPoint*, std::uint32_t) {
 
 void ImportFlightPlan() {
     ins_state.plan_wpt_count = 0;
+    // The temporary file's name belongs to the import: one left by an earlier run, or one that
+    // exists but cannot be written, does not stay.
     std::FILE* plan = OpenFileNoCase(PLAN_FILE, "r");
     if (plan == nullptr) {
+        std::remove(TEMP_FILE);
         FinishImport();
         return;
     }
     std::FILE* temp = std::fopen(TEMP_FILE, "w+");
     if (temp == nullptr) {
-        std::remove(TEMP_FILE);     // one that exists but cannot be written does not stay
+        std::remove(TEMP_FILE);
         std::fclose(plan);
         FinishImport();
         return;
