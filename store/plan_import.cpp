@@ -1,5 +1,6 @@
 #include "store/plan_import.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -41,7 +42,7 @@ void CollectWaypointLines(std::FILE* plan, std::FILE* temp) {
         std::fputs(copy, temp);
         std::size_t length = std::strlen(line);
         if (line[length - 1] != '\n') std::fputc('\n', temp);
-        ++ins_state.plan_wpt_count;
+        if (ins_state.plan_wpt_count < INT32_MAX) ++ins_state.plan_wpt_count;
     }
 }
 
