@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libfreetype-dev libgeographiclib-dev
-  fonts-liberation fonts-dseg
+  fonts-liberation fonts-dseg locales
 )
 # Extra package lists may be appended by scripts that need more (see scripts/test.sh).
 packages+=("$@")
