@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "cdu/keypad.h"
@@ -23,6 +24,18 @@ struct CaseName {
         return case_info.param.name;
     }
 };
+
+namespace {
+
+// Prints a parameterised case by its name in failure messages. The tests' case records live in
+// this same unnamed namespace, so argument-dependent lookup finds it.
+template <typename Case>
+    requires requires(const Case& c) { std::string(c.name); }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+}  // namespace
 
 inline std::int32_t Click(MouseOperation operation) {
     PixelPoint point{3, 4};

@@ -26,6 +26,7 @@ public:
     GaugeHeader* gauge() { return &gauge_; }
     bool Hidden(int k) const { return (elements_[k].image_flags & IMAGE_HIDDEN) != 0; }
     bool Shown(int k) const { return !Hidden(k); }
+    void Show(int k) { elements_[k].image_flags &= ~IMAGE_HIDDEN; }
     std::uint32_t Flags(int k) const { return elements_[k].image_flags; }
 
 private:
