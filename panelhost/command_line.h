@@ -14,3 +14,4 @@ struct ProgramCommand {
 };
 
 int RunCommandMain(const std::vector<std::string>& arguments);
+int FlyCommandMain(const std::vector<std::string>& arguments);

@@ -18,6 +18,14 @@ constexpr std::array kCommands = {
         "Exit status 0: all held; 1: an expectation failed; 2: a scenario could not be read\n"
         "or run, or the module could not be loaded.",
         RunCommandMain},
+    ProgramCommand{
+        "fly", "panelhost fly [PLAN.PLN] [options]",
+        "Flies the route of a flight plan (default: the sample in examples/) with the unit\n"
+        "steering a simulated aircraft, and writes track.csv, route.png and panel.png into\n"
+        "--out DIR (default ./fly-out). See panelhost fly --help for the options.\n"
+        "Exit status 0: the last waypoint was reached; 1: HOLD released or time limit;\n"
+        "2: bad options, an unusable plan, or a module that cannot be loaded.",
+        FlyCommandMain},
 };
 
 constexpr std::string_view kScenarioLanguage = R"(Scenario files: one command a line; blank lines and # comments are ignored;

@@ -50,9 +50,10 @@ std::vector<Waypoint> SetUpUnit(UnitPanel& panel, const Aircraft& aircraft,
     panel.Cycle();                     // the import runs
     panel.Cycle();                     // the computation reads the new TO waypoint
     const auto imported = ReadWaypointFile(settings.work_dir / "WAYPOINTS.DAT");
-    if (imported.empty()) {
-        throw FlyError((settings.work_dir / "PLAN.PLN").string() +
-                       ": the unit imported no waypoints from the plan");
+    if (imported.size() < 2) {
+        throw FlyError((settings.work_dir / "PLAN.PLN").string() + ": the unit imported " +
+                       std::to_string(imported.size()) +
+                       " waypoints from the plan; a route needs at least two");
     }
     if (!SameRoute(route, imported)) {
         printer.Line("note: the unit imported " + std::to_string(imported.size()) +
@@ -67,7 +68,9 @@ std::vector<Waypoint> SetUpUnit(UnitPanel& panel, const Aircraft& aircraft,
     return route;
 }
 
-int ToWaypoint(const UnitPanel& panel) { return std::atoi(panel.DisplayText("wpt").c_str()); }
+int ToWaypoint(const UnitPanel& panel) {
+    return std::atoi(panel.DisplayText("wpt_number_display").c_str());
+}
 
 // Reads distance and ground speed at DIS GS, then heading and time to go at HDG TIME, one
 // cycle each, as a crew member turning the selector would.
@@ -81,15 +84,15 @@ public:
     // After a cycle; true when a sample is complete.
     bool AfterCycle(UnitPanel& panel, ProgressSample& sample) {
         if (stage_ == 1) {
-            sample.distance = panel.DisplayText("left");
-            sample.ground_speed = panel.DisplayText("right");
+            sample.distance = panel.DisplayText("left_display");
+            sample.ground_speed = panel.DisplayText("right_display");
             panel.Click("HDG_TIME");
             stage_ = 2;
             return false;
         }
         if (stage_ == 2) {
-            sample.heading = panel.DisplayText("left");
-            sample.time_to_go = panel.DisplayText("right");
+            sample.heading = panel.DisplayText("left_display");
+            sample.time_to_go = panel.DisplayText("right_display");
             stage_ = 0;
             return true;
         }

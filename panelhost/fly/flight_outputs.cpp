@@ -54,6 +54,11 @@ void WriteSummaryFile(const FlightResult& result, const std::filesystem::path& f
                   EndKey(result.end), stats.route().size(), result.time_s, result.wall_s,
                   stats.route_length_nm(), stats.flown_nm(), stats.max_off_route_nm());
     out << text;
+    for (std::size_t leg = 0; leg < stats.leg_max_off_route_nm().size(); ++leg) {
+        std::snprintf(text, sizeof text, "leg %zu %.4f\n", leg + 1,
+                      stats.leg_max_off_route_nm()[leg]);
+        out << text;
+    }
     for (const Passage& p : stats.passages()) {
         std::snprintf(text, sizeof text, "passage %d %.1f %.4f\n", p.waypoint, p.time_s,
                       p.closest_nm);
@@ -93,16 +98,16 @@ void PrintSummary(const FlightResult& result, const std::filesystem::path& out_d
 }
 
 std::string SettingsText(const AircraftConfig& aircraft) {
-    char text[200];
+    constexpr const char* kDegree = "\u00B0";   // UTF-8, for the terminal and the map
+    char wind[64] = "calm";
     if (aircraft.wind_kt > 0) {
-        std::snprintf(text, sizeof text,
-                      "TAS %g kt, OAT %g \xB0""C, wind %03.0f\xB0/%g kt, variation %g\xB0",
-                      aircraft.tas_kt, aircraft.oat_c, aircraft.wind_from_deg, aircraft.wind_kt,
-                      aircraft.magvar_deg);
-    } else {
-        std::snprintf(text, sizeof text, "TAS %g kt, OAT %g \xB0""C, calm, variation %g\xB0",
-                      aircraft.tas_kt, aircraft.oat_c, aircraft.magvar_deg);
+        std::snprintf(wind, sizeof wind, "wind %03.0f%s/%g kt", aircraft.wind_from_deg, kDegree,
+                      aircraft.wind_kt);
     }
+    char text[200];
+    std::snprintf(text, sizeof text, "TAS %g kt (Mach %.3f), OAT %g %sC, %s, variation %g%s",
+                  aircraft.tas_kt, aircraft.tas_kt / SpeedOfSoundKt(aircraft.oat_c),
+                  aircraft.oat_c, kDegree, wind, aircraft.magvar_deg, kDegree);
     return text;
 }
 

@@ -55,6 +55,7 @@ FlightStats::FlightStats(std::vector<Waypoint> route) : route_(std::move(route))
         Projection().Forward(leg.centre_lat, leg.centre_lon, b.lat_deg, b.lon_deg, leg.x2, leg.y2);
         legs_.push_back(leg);
     }
+    leg_max_off_route_nm_.assign(legs_.size(), 0.0);
 }
 
 double FlightStats::LegDistanceNm(const Leg& leg, double lat, double lon) const {
@@ -86,6 +87,7 @@ void FlightStats::Record(const AircraftFix& fix, double flown_nm) {
     int leg = 0;
     const double off_route = OffRouteNm(fix, &leg);
     off_route_sum_nm_ += off_route;
+    leg_max_off_route_nm_[leg - 1] = std::max(leg_max_off_route_nm_[leg - 1], off_route);
     ++fixes_;
     if (off_route > max_off_route_nm_) {
         max_off_route_nm_ = off_route;

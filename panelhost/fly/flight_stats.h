@@ -49,6 +49,8 @@ public:
     double max_off_route_nm() const { return max_off_route_nm_; }
     double max_off_route_time_s() const { return max_off_route_time_s_; }
     int max_off_route_leg() const { return max_off_route_leg_; }   // 1-based: leg k runs k to k+1
+    // Largest distance off the route while each leg was the nearest; index 0 is leg 1.
+    const std::vector<double>& leg_max_off_route_nm() const { return leg_max_off_route_nm_; }
     double mean_off_route_nm() const { return fixes_ ? off_route_sum_nm_ / fixes_ : 0; }
     // Distance from the route: the nearest of the legs around the one being flown.
     double OffRouteNm(const AircraftFix& fix, int* leg = nullptr) const;
@@ -72,6 +74,7 @@ private:
     double max_off_route_nm_ = 0;
     double max_off_route_time_s_ = 0;
     int max_off_route_leg_ = 0;
+    std::vector<double> leg_max_off_route_nm_;
     double off_route_sum_nm_ = 0;
     long fixes_ = 0;
 };

@@ -100,6 +100,29 @@ void Raster::WritePng(const std::filesystem::path& file) const {
     if (std::fclose(out) != 0) throw FlyError(file.string() + ": cannot write");
 }
 
+namespace {
+
+// The code points of a UTF-8 text; a byte that starts no valid sequence stands for itself.
+std::vector<char32_t> CodePoints(const std::string& text) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        char32_t point = length == 1 ? byte : byte & (0x3F >> (length - 1));
+        bool valid = i + length <= text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            point = (point << 6) | (next & 0x3F);
+        }
+        points.push_back(valid ? point : byte);
+        i += valid ? length : 1;
+    }
+    return points;
+}
+
+}  // namespace
+
 struct Font::Impl {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -121,7 +144,7 @@ Font::~Font() {
 
 int Font::TextWidth(const std::string& text) const {
     long advance = 0;
-    for (unsigned char c : text) {
+    for (char32_t c : CodePoints(text)) {
         if (FT_Load_Char(impl_->face, c, FT_LOAD_DEFAULT) == 0) {
             advance += impl_->face->glyph->advance.x;
         }
@@ -134,7 +157,7 @@ void Font::Draw(Raster& raster, double x, int baseline, const std::string& text,
     if (align == Align::kCentre) x -= TextWidth(text) / 2.0;
     if (align == Align::kRight) x -= TextWidth(text);
     long pen = std::lround(x * 64);
-    for (unsigned char c : text) {
+    for (char32_t c : CodePoints(text)) {
         if (FT_Load_Char(impl_->face, c, FT_LOAD_RENDER) != 0) continue;
         const FT_GlyphSlot glyph = impl_->face->glyph;
         const FT_Bitmap& bitmap = glyph->bitmap;

@@ -47,7 +47,7 @@ public:
     Font& operator=(const Font&) = delete;
 
     int TextWidth(const std::string& text) const;
-    // Draws the text with its baseline at y.
+    // Draws the text (UTF-8) with its baseline at y.
     void Draw(Raster& raster, double x, int baseline, const std::string& text, Rgb colour,
               Align align = Align::kLeft) const;
 

@@ -84,6 +84,16 @@ std::vector<Waypoint> ReadPlanRoute(const std::filesystem::path& plan) {
     return route;
 }
 
+std::string PlanTitle(const std::filesystem::path& plan) {
+    std::ifstream in(plan);
+    std::string text;
+    while (std::getline(in, text)) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.rfind("title=", 0) == 0 && text.size() > 6) return text.substr(6);
+    }
+    return plan.filename().string();
+}
+
 std::vector<Waypoint> ReadWaypointFile(const std::filesystem::path& file) {
     std::vector<Waypoint> records;
     std::FILE* in = std::fopen(file.c_str(), "r");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace fly {
@@ -25,6 +26,9 @@ bool IsWaypointLine(const char* line);
 // are skipped with a warning on stderr. Throws FlyError (file:line) when the file cannot be
 // read, has no waypoint lines, fewer than two usable ones, or more than the unit's 99.
 std::vector<Waypoint> ReadPlanRoute(const std::filesystem::path& plan);
+
+// The plan's "title=" value, or the file name when it has none.
+std::string PlanTitle(const std::filesystem::path& plan);
 
 // The records of a waypoint file ("N lat lon", radians, longitude west positive), in order.
 // Records that do not scan end the list. A missing file gives an empty list.

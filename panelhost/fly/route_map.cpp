@@ -16,6 +16,7 @@ constexpr int kHeight = 900;
 constexpr int kMargin = 50;
 constexpr int kTitleBand = 90;
 constexpr double kDegToRad = 0.017453292519943295;
+constexpr const char* kDegree = "\u00B0";   // UTF-8
 
 constexpr Rgb kBackground{250, 250, 246};
 constexpr Rgb kGrid{225, 225, 218};
@@ -27,7 +28,7 @@ constexpr Rgb kText{25, 25, 25};
 // Maps latitude and longitude to pixels.
 class MapProjection {
 public:
-    MapProjection(const std::vector<TrackPoint>& points) {
+    explicit MapProjection(const std::vector<TrackPoint>& points) {
         double south = 90, north = -90, west = 180, east = -180;
         for (const TrackPoint& p : points) {
             south = std::min(south, p.lat_deg);
@@ -46,13 +47,18 @@ public:
         centre_x_ = kWidth / 2.0;
         centre_y_ = kTitleBand + (kHeight - kTitleBand) / 2.0;
     }
-    double X(double lon) const { return centre_x_ + (lon - mid_lon_) * x_scale_ * pixels_per_deg_; }
+    double X(double lon) const {
+        return centre_x_ + (lon - mid_lon_) * x_scale_ * pixels_per_deg_;
+    }
     double Y(double lat) const { return centre_y_ - (lat - mid_lat_) * pixels_per_deg_; }
-    double LonAt(double x) const { return mid_lon_ + (x - centre_x_) / (x_scale_ * pixels_per_deg_); }
+    double LonAt(double x) const {
+        return mid_lon_ + (x - centre_x_) / (x_scale_ * pixels_per_deg_);
+    }
     double LatAt(double y) const { return mid_lat_ - (y - centre_y_) / pixels_per_deg_; }
     // Pixels per nautical mile north-south at the middle latitude.
     double PixelsPerNm() const {
-        const double nm_per_deg = GeodesicDistanceNm(mid_lat_ - 0.5, mid_lon_, mid_lat_ + 0.5, mid_lon_);
+        const double nm_per_deg =
+            GeodesicDistanceNm(mid_lat_ - 0.5, mid_lon_, mid_lat_ + 0.5, mid_lon_);
         return pixels_per_deg_ / nm_per_deg;
     }
 
@@ -62,7 +68,7 @@ private:
 
 double NiceLength(double at_most) {
     double nice = 1;
-    for (double step : {1.0, 2.0, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0, 1000.0}) {
+    for (double step : {1.0, 2.0, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 500.0, 1000.0}) {
         if (step <= at_most) nice = step;
     }
     return nice;
@@ -77,14 +83,16 @@ void DrawGraticule(Raster& raster, const MapProjection& map, const Font& font) {
         const double x = map.X(lon);
         raster.Line(x, kTitleBand, x, kHeight, 1, kGrid);
         char label[32];
-        std::snprintf(label, sizeof label, "%.1f\xB0%c", std::fabs(lon), lon < 0 ? 'W' : 'E');
+        std::snprintf(label, sizeof label, "%.*f%s%c", step < 1 ? 1 : 0, std::fabs(lon), kDegree,
+                      lon < 0 ? 'W' : 'E');
         font.Draw(raster, x + 3, kHeight - 6, label, {150, 150, 140});
     }
     for (double lat = std::ceil(south / step) * step; lat <= north; lat += step) {
         const double y = map.Y(lat);
         raster.Line(0, y, kWidth, y, 1, kGrid);
         char label[32];
-        std::snprintf(label, sizeof label, "%.1f\xB0%c", std::fabs(lat), lat < 0 ? 'S' : 'N');
+        std::snprintf(label, sizeof label, "%.*f%s%c", step < 1 ? 1 : 0, std::fabs(lat), kDegree,
+                      lat < 0 ? 'S' : 'N');
         font.Draw(raster, 4, static_cast<int>(y) - 3, label, {150, 150, 140});
     }
 }

@@ -21,7 +21,7 @@ public:
     virtual void Click(std::string_view control) = 0;
     // The value of the last heading-bug event of the most recent cycle, if one was sent.
     virtual std::optional<int> HeadingBug() const = 0;
-    // The text of a display: "left", "right" or "wpt".
+    // The text of a display by its layout name: "left_display", "wpt_number_display", …
     virtual std::string DisplayText(std::string_view display) const = 0;
     virtual void Snapshot(const std::filesystem::path& png) = 0;
 };

@@ -1,0 +1,102 @@
+// `panelhost fly`: flies the route of a flight plan with the loaded module steering the
+// aircraft, then leaves the track, the route map, the panel picture and a summary.
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <unistd.h>
+
+#include "panelhost/command_line.h"
+#include "panelhost/fly/flight.h"
+#include "panelhost/fly/flight_outputs.h"
+#include "panelhost/fly/fly_error.h"
+#include "panelhost/fly/fly_options.h"
+#include "panelhost/fly/hosted_unit.h"
+#include "panelhost/fly/route.h"
+#include "panelhost/module_path.h"
+#include "panelhost/panel_host.h"
+#include "panelhost/png_writer.h"
+#include "panelhost/work_directory.h"
+
+namespace fs = std::filesystem;
+
+namespace fly {
+namespace {
+
+fs::path MakeOutputDirectory(const fs::path& out) {
+    std::error_code error;
+    fs::create_directories(out, error);
+    if (error || !fs::is_directory(out)) {
+        throw FlyError(out.string() + ": cannot make the output directory" +
+                       (error ? ": " + error.message() : ""));
+    }
+    return fs::absolute(out);
+}
+
+void CopyPlan(const fs::path& plan, const fs::path& work_dir) {
+    std::error_code error;
+    fs::copy_file(plan, work_dir / "PLAN.PLN", fs::copy_options::overwrite_existing, error);
+    if (error) {
+        throw FlyError(plan.string() + ": cannot copy into " + work_dir.string() + ": " +
+                       error.message());
+    }
+}
+
+int Run(const FlyOptions& options) {
+    const fs::path plan = fs::absolute(options.plan.empty() ? fs::path(FLY_SAMPLE_PLAN)
+                                                            : options.plan);
+    const std::vector<Waypoint> route = ReadPlanRoute(plan);
+    const fs::path out_dir = MakeOutputDirectory(options.out);
+    const fs::path module = fs::absolute(options.module.value_or(DefaultModulePath()));
+
+    std::optional<WorkDirectory> work;
+    if (options.dir) {
+        work.emplace(*options.dir);
+    } else {
+        work.emplace();
+    }
+    CopyPlan(plan, work->path());
+    PanelHost host(module);
+    HostedUnit unit(host);
+
+    FlightSettings settings;
+    settings.aircraft = options.aircraft;
+    settings.max_hours = options.max_hours;
+    settings.snapshot_every_min = options.snapshot_every_min;
+    settings.realtime = options.realtime;
+    settings.terminal = isatty(STDOUT_FILENO) != 0;
+    settings.work_dir = work->path();
+    settings.out_dir = out_dir;
+
+    const std::string title = PlanTitle(plan);
+    std::cout << "Flying " << title << " (" << plan.string() << "): " << route.size()
+              << " waypoints\n  " << SettingsText(options.aircraft)
+              << (options.realtime ? ", real time" : ", fast time") << "\n  working directory "
+              << work->path().string() << "\n";
+    const FlightResult result = Fly(unit, route, settings, std::cout);
+
+    WritePng(host.Snapshot(), out_dir / "panel.png");
+    WriteTrackCsv(result, out_dir / "track.csv");
+    WriteRoutePicture(result, title, options.aircraft, out_dir / "route.png");
+    WriteSummaryFile(result, out_dir / "summary.txt");
+    PrintSummary(result, out_dir, std::cout);
+    host.Close();
+    return result.end == FlightEnd::kReachedLast ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace fly
+
+int FlyCommandMain(const std::vector<std::string>& arguments) {
+    try {
+        const fly::FlyOptions options = fly::ParseFlyOptions(arguments);
+        if (options.help) {
+            std::cout << fly::kFlyUsage;
+            return 0;
+        }
+        return fly::Run(options);
+    } catch (const std::runtime_error& error) {
+        // Bad options or plan, a module that cannot be loaded, files that cannot be written.
+        std::cerr << "panelhost fly: " << error.what() << "\n";
+    }
+    return 2;
+}

@@ -1,0 +1,204 @@
+// `panelhost fly` end to end: a short plan flown in fast time by the real module through the
+// stand-in host, and the refusals of bad input.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/work_dir.h"
+
+namespace {
+
+struct CommandResult {
+    int status;
+    std::string output;   // stdout and stderr together
+};
+
+std::string Quoted(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+CommandResult Fly(const std::vector<std::string>& args) {
+    std::string command = Quoted(PANELHOST_PATH) + " fly";
+    for (const std::string& arg : args) command += " " + Quoted(arg);
+    command += " 2>&1";
+    CommandResult result{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// About 48 NM near Seattle: north-east, east-north-east, then a 60-degree turn south-east.
+constexpr const char* kShortPlan =
+    "[flightplan]\n"
+    "title=Short test route\n"
+    "waypoint.0=ONE, I, N47* 00.00', W122* 00.00', +010000.00,\n"
+    "waypoint.1=TWO, I, N47* 12.00', W121* 48.00', +010000.00,\n"
+    "waypoint.2=THREE, I, N47* 20.00', W121* 25.00', +010000.00,\n"
+    "waypoint.3=FOUR, I, N47* 10.00', W121* 05.00', +010000.00,\n";
+
+struct Summary {
+    std::string end;
+    double route_nm = 0;
+    double max_off_route_nm = -1;
+    std::vector<double> leg_max_off_route_nm;
+    struct Passage {
+        int waypoint;
+        double time_s;
+        double closest_nm;
+    };
+    std::vector<Passage> passages;
+};
+
+Summary ReadSummary(const std::filesystem::path& file) {
+    Summary summary;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        if (key == "end") words >> summary.end;
+        if (key == "route_nm") words >> summary.route_nm;
+        if (key == "max_off_route_nm") words >> summary.max_off_route_nm;
+        if (key == "leg") {
+            int leg = 0;
+            double off = 0;
+            words >> leg >> off;
+            summary.leg_max_off_route_nm.push_back(off);
+        }
+        if (key == "passage") {
+            Summary::Passage p{};
+            words >> p.waypoint >> p.time_s >> p.closest_nm;
+            summary.passages.push_back(p);
+        }
+    }
+    return summary;
+}
+
+bool IsPng(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    return in && std::string(signature, 8) == "\x89PNG\r\n\x1a\n";
+}
+
+struct FlightCase {
+    const char* name;
+    std::vector<std::string> options;
+};
+
+void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
+
+class ShortFlight : public testing::TestWithParam<FlightCase> {
+protected:
+    WorkDir dir_;
+};
+
+TEST_P(ShortFlight, PassesEveryWaypointInOrderAndEndsAtTheLast) {
+    dir_.Write("short.PLN", kShortPlan);
+    const auto out = dir_.path() / "out";
+    const auto unit_dir = dir_.path() / "unit";
+    std::vector<std::string> args = {(dir_.path() / "short.PLN").string(), "--out", out.string(),
+                                     "--dir", unit_dir.string()};
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+
+    const CommandResult run = Fly(args);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("the unit reached its last waypoint (04)"), std::string::npos)
+        << run.output;
+
+    const Summary summary = ReadSummary(out / "summary.txt");
+    EXPECT_EQ(summary.end, "reached_last");
+    ASSERT_EQ(summary.passages.size(), 4u) << run.output;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(summary.passages[i].waypoint, i + 1);
+        EXPECT_LE(summary.passages[i].closest_nm, 0.5) << "waypoint " << i + 1;
+        if (i > 0) {
+            EXPECT_GT(summary.passages[i].time_s, summary.passages[i - 1].time_s);
+        }
+    }
+    // The first leg starts on course with no turn before it: with the wind corrected the track
+    // stays on it (a unit that ignores a 60 kt crosswind drifts 0.5 NM off it here, one that
+    // corrects the wrong way 1.1 NM). Later legs begin with the overshoot of a turn.
+    ASSERT_EQ(summary.leg_max_off_route_nm.size(), 3u);
+    EXPECT_LT(summary.leg_max_off_route_nm[0], 0.15) << run.output;
+    EXPECT_LT(summary.max_off_route_nm, 1.5) << run.output;
+
+    // The unit imported the plan in its working directory, and the pictures are there.
+    std::ifstream records(unit_dir / "WAYPOINTS.DAT");
+    std::string record;
+    int count = 0;
+    while (std::getline(records, record)) ++count;
+    EXPECT_EQ(count, 4);
+    EXPECT_TRUE(IsPng(out / "route.png"));
+    EXPECT_TRUE(IsPng(out / "panel.png"));
+    std::ifstream track(out / "track.csv");
+    std::string header;
+    std::getline(track, header);
+    EXPECT_EQ(header, "time_s,lat_deg,lon_deg,heading_deg,ground_speed_kt,to_wpt");
+}
+
+const FlightCase kFlightCases[] = {
+    {"Calm", {}},
+    {"CrosswindFromWest", {"--wind", "270/60"}},
+    {"HeadwindWithVariation", {"--wind", "045/80", "--magvar", "-15", "--tas", "300"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShortFlight, testing::ValuesIn(kFlightCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+struct BadInputCase {
+    const char* name;
+    const char* plan;   // written as PLAN.PLN when not null
+    std::vector<std::string> args;
+    const char* message;
+};
+
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
+
+class BadInput : public testing::TestWithParam<BadInputCase> {
+protected:
+    WorkDir dir_;
+};
+
+TEST_P(BadInput, ExitsWithStatusTwoAndSaysWhy) {
+    const BadInputCase& c = GetParam();
+    std::vector<std::string> args;
+    if (c.plan != nullptr) {
+        dir_.Write("PLAN.PLN", c.plan);
+        args.push_back((dir_.path() / "PLAN.PLN").string());
+    }
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"--out", (dir_.path() / "out").string()});
+    const CommandResult run = Fly(args);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "out" / "track.csv"));
+}
+
+const BadInputCase kBadInputCases[] = {
+    {"MissingPlan", nullptr, {"NONE.PLN"}, "NONE.PLN: cannot open the flight plan"},
+    {"NoWaypointLines", "[flightplan]\ntitle=Empty\ncruisingAlt=9000\n", {},
+     "PLAN.PLN:3: no waypoint lines"},
+    {"BadNumber", kShortPlan, {"--tas", "fast"}, "panelhost fly: --tas: \"fast\" is not a number"},
+    {"BadWind", kShortPlan, {"--wind", "270"}, "--wind: \"270\" is not DIR/KT"},
+    {"MissingModule", kShortPlan, {"--module", "/nonexistent/QOR_INS.gau"},
+     "/nonexistent/QOR_INS.gau"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadInput, testing::ValuesIn(kBadInputCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
