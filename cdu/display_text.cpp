@@ -135,6 +135,7 @@ DisplayRow ChooseRow(bool letter_keyed) {
 }
 
 void WriteLeft(StringElement* element, DisplayRow row) {
+    if (row == ROW_NONE) return;   // no write: the text stays
     const InsState& s = ins_state;
     TextBuffer out = StartText(element->text, Capacity(element));
     switch (row) {
@@ -155,6 +156,7 @@ void WriteLeft(StringElement* element, DisplayRow row) {
 }
 
 void WriteRight(StringElement* element, DisplayRow row) {
+    if (row == ROW_NONE) return;   // no write: the text stays
     const InsState& s = ins_state;
     TextBuffer out = StartText(element->text, Capacity(element));
     switch (row) {

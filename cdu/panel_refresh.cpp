@@ -9,6 +9,7 @@
 #include "cdu/power.h"
 #include "host/host_calls.h"
 #include "host/sound_library.h"
+#include "panel/ins_elements.h"
 #include "state/conversions.h"
 #include "state/ins_state.h"
 #include "store/plan_import.h"
@@ -40,16 +41,30 @@ enum ChainElement {
 
 using Images = ElementHeader* [IMAGE_COUNT];
 
+// The unit's own chain, E0 to E27. Its child lists are constant, so the refresh need not walk
+// them on every update to find the images.
+ElementHeader* const OWN_IMAGES[IMAGE_COUNT] = {
+    &face.header,          &hold_lamp.header,     &bat_lamp.header,      &alert_lamp.header,
+    &hold_down.header,     &set_down.header,      &set_lamp.header,      &insert_down.header,
+    &last_wpt_down.header, &last_wpt_lamp.header, &wpt_inc_down.header,  &clear_down.header,
+    &key0_down.header,     &key1_down.header,     &key2_down.header,     &key3_down.header,
+    &key4_down.header,     &key5_down.header,     &key6_down.header,     &key7_down.header,
+    &key8_down.header,     &key9_down.header,     &knob_wpt.header,      &knob_pos.header,
+    &knob_hdg_time.header, &knob_dis_gs.header,   &auto_knob.header,     &man_knob.header,
+};
+
 // E0 to E27, each one first-child link further from the root. A chain cut short (it never is
 // in the unit's own data) leaves the missing elements null, and rules on them do nothing.
-void FindImages(const GaugeHeader* gauge, Images& images) {
+ElementHeader* const* FindImages(const GaugeHeader* gauge, Images& walked) {
     ElementHeader* element =
         gauge != nullptr && gauge->element_list != nullptr ? *gauge->element_list : nullptr;
+    if (element == OWN_IMAGES[0]) return OWN_IMAGES;
     for (int k = 0; k < IMAGE_COUNT; ++k) {
-        images[k] = element;
+        walked[k] = element;
         element = element != nullptr && element->children != nullptr ? element->children[0]
                                                                       : nullptr;
     }
+    return walked;
 }
 
 void Show(ElementHeader* element) {
@@ -89,7 +104,7 @@ void LampKey(ElementHeader* lamp, ElementHeader* pressed, KeyIndex key, std::uin
     if (Released(key) && mode == 0) Hide(pressed);
 }
 
-void ShowLampsAndKeys(Images& e) {
+void ShowLampsAndKeys(ElementHeader* const* e) {
     const InsState& s = ins_state;
     if (s.hold_engaged == 0 || (s.hold_engaged == 1 && UnitOff())) Hide(e[HOLD_LAMP]);
     if (s.hold_engaged == 1 && UnitPowered()) Show(e[HOLD_LAMP]);
@@ -128,9 +143,8 @@ void RefreshPanel(GaugeHeader* gauge) {
     LookupVar(&s.mv_tick);
     s.tick = TruncToI32(s.mv_tick.value);
     TimeEntryBlink(s.mv_tick.value);
-    Images images;
-    FindImages(gauge, images);
-    ShowLampsAndKeys(images);
+    Images walked;
+    ShowLampsAndKeys(FindImages(gauge, walked));
 }
 
 }  // namespace

@@ -230,6 +230,8 @@ const DisplayCase DISPLAY_CASES[] = {
          OpenEntry(s, 1);
          KeyOverviewWaypoint(s);
      }, {" 47" DEG "26.98", "122" DEG "18.50", "01", "N", " ", " ", " "}},
+    {"NoSelectorPositionKeepsTheTexts", 1, 0, [](InsState& s) { s.sel_wpt = 0; },
+     {PREVIOUS, PREVIOUS, "01", PREVIOUS, PREVIOUS, PREVIOUS, PREVIOUS}},
     {"OffBlanksEverything", 0, 0, [](InsState& s) { SetPosition(s, 47.0, -122.0); },
      {"         ", "         ", "  ", " ", " ", " ", " "}},
     {"OffBlanksTheEntryEcho", 0, 0, [](InsState& s) {
