@@ -145,6 +145,7 @@ TEST_F(Keypad, LatchRefusesPressesForFiveTicks) {
 }
 
 TEST_F(Keypad, OneHundredAndEightyDegreesTakesOnlyZeros) {
+    WorkDir dir;              // the INSERT below writes the waypoint file
     OpenEntry();
     TypeDigits("2" "472698" "4" "19");
     EXPECT_EQ(ins_state.lon_digit[0], 1.0);
