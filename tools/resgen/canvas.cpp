@@ -27,7 +27,8 @@ Rgb Mixed(Rgb a, Rgb b, int weight) {
 }
 
 Canvas::Canvas(int width, int height, Rgb fill)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill),
+      clip_{0, 0, width, height} {
     if (width <= 0 || height <= 0) throw std::invalid_argument("canvas size must be positive");
 }
 
@@ -52,8 +53,11 @@ Canvas Canvas::Crop(const Box& box) const {
 
 void Fill(Canvas& canvas, const Box& bounds, const Region& region, const Paint& paint) {
     constexpr int kSamples = 4;
-    for (int y = bounds.y; y < bounds.y + bounds.h; ++y) {
-        for (int x = bounds.x; x < bounds.x + bounds.w; ++x) {
+    const Box& clip = canvas.clip();
+    const int x0 = std::max(bounds.x, clip.x), x1 = std::min(bounds.x + bounds.w, clip.x + clip.w);
+    const int y0 = std::max(bounds.y, clip.y), y1 = std::min(bounds.y + bounds.h, clip.y + clip.h);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
             int inside = 0;
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx)

@@ -36,6 +36,9 @@ public:
     // Lays `colour` over the pixel with coverage `alpha` (0 to 255); outside pixels are ignored.
     void Blend(int x, int y, Rgb colour, int alpha);
     Canvas Crop(const Box& box) const;
+    // Limits filling to `box`; pixels outside it keep the canvas's fill colour.
+    void Clip(const Box& box) { clip_ = box; }
+    const Box& clip() const { return clip_; }
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
@@ -43,6 +46,7 @@ private:
     int width_;
     int height_;
     std::vector<Rgb> pixels_;
+    Box clip_;
 };
 
 // A region of the plane in pixel coordinates: pixel (x, y) covers [x, x+1) x [y, y+1).

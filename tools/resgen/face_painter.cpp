@@ -223,8 +223,9 @@ const LegendSpec& SelectorLegend(Selector s) {
 
 }  // namespace
 
-Canvas PaintFace(const Font& font, const FaceState& state) {
+Canvas PaintFace(const Font& font, const FaceState& state, const Box& clip) {
     Canvas canvas(kFaceWidth, kFaceHeight, kFaceBottom);
+    canvas.Clip(clip);
     PaintBackground(canvas);
     for (double cx : {13.0, kFaceWidth - 13.0})
         for (double cy : {13.0, kFaceHeight - 13.0}) PaintScrew(canvas, cx, cy);

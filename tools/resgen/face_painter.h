@@ -18,4 +18,5 @@ struct FaceState {
     Lever lever = Lever::None;
 };
 
-Canvas PaintFace(const Font& font, const FaceState& state);
+// Only the part inside `clip` is painted; the painting there does not depend on the clip.
+Canvas PaintFace(const Font& font, const FaceState& state, const Box& clip);

@@ -30,7 +30,7 @@ void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 
 IndexedImage Paint(const Font& font, const BitmapSpec& spec) {
     if (spec.id == kUpdateMarkerId) return ToIndexed(Canvas(spec.box.w, spec.box.h, Rgb{0, 0, 0}));
-    const IndexedImage image = ToIndexed(PaintFace(font, spec.state).Crop(spec.box));
+    const IndexedImage image = ToIndexed(PaintFace(font, spec.state, spec.box).Crop(spec.box));
     for (std::uint8_t index : image.indices)
         if (image.palette[index] == Rgb{0, 0, 0})
             throw std::logic_error("bitmap " + std::to_string(spec.id) + " has pure black pixels");

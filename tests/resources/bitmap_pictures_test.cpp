@@ -1,0 +1,196 @@
+// What the pictures show, measured against the face they are laid on: pressed keys darker and
+// one pixel further right, lit lamps bright in their colour, dark display windows, and the
+// selector knob and the lever pointing at the legend they select.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/dib_image.h"
+#include "resource_files.h"
+
+namespace {
+
+const BitmapCase& Bitmap(std::uint32_t id) {
+    for (const BitmapCase& b : AllBitmaps())
+        if (b.id == id) return b;
+    throw std::logic_error("no bitmap " + std::to_string(id));
+}
+
+RgbaImage Load(std::uint32_t id) { return DecodeDibFile(ReadBitmapFile(Bitmap(id))); }
+
+double Luma(const std::uint8_t* p) { return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]; }
+
+// Mean of one channel (0 red, 1 green, 2 blue, 3 luma) over a box of an image.
+double Mean(const RgbaImage& image, int channel, int x0, int y0, int w, int h) {
+    double sum = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const std::uint8_t* p = image.Pixel(x, y);
+            sum += channel == 3 ? Luma(p) : p[channel];
+        }
+    return sum / (w * h);
+}
+
+class FaceFixture {
+protected:
+    static const RgbaImage& Face() {
+        static const RgbaImage face = Load(4096);
+        return face;
+    }
+    // Mean luma of the face under a bitmap's element.
+    static double FaceLuma(const BitmapCase& b) { return Mean(Face(), 3, b.x, b.y, b.width, b.height); }
+};
+
+struct PressedCase {
+    std::uint32_t id;
+    const char* name;
+};
+
+void PrintTo(const PressedCase& c, std::ostream* out) { *out << c.id << ' ' << c.name; }
+
+class PressedKey : public FaceFixture, public testing::TestWithParam<PressedCase> {};
+
+TEST_P(PressedKey, IsTheFaceKeyDarkerAndOnePixelFurtherRight) {
+    const BitmapCase& b = Bitmap(GetParam().id);
+    const RgbaImage pressed = Load(b.id);
+    const double pressed_luma = Mean(pressed, 3, 0, 0, b.width, b.height);
+    EXPECT_LT(pressed_luma, FaceLuma(b) * 0.85);
+
+    // Compare the pressed image with the face key moved by each candidate shift, both scaled to
+    // the same mean brightness; the shift that matches best must be one pixel to the right.
+    const double scale = FaceLuma(b) / pressed_luma;
+    int best_shift = 0;
+    double best_error = std::numeric_limits<double>::max();
+    for (int shift = -2; shift <= 2; ++shift) {
+        double error = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 3; x < b.width - 3; ++x)
+                error += std::abs(Luma(pressed.Pixel(x, y)) * scale -
+                                  Luma(Face().Pixel(b.x + x - shift, b.y + y)));
+        if (error < best_error) best_error = error, best_shift = shift;
+    }
+    EXPECT_EQ(best_shift, 1);
+}
+
+constexpr PressedCase kPressed[] = {
+    {4108, "hold"},  {4111, "set"},   {4117, "insert"}, {4120, "last_wpt"}, {4126, "wpt_inc"},
+    {4129, "clear"}, {4132, "key0"},  {4135, "key1"},   {4138, "key2"},     {4141, "key3"},
+    {4144, "key4"},  {4147, "key5"},  {4150, "key6"},   {4153, "key7"},     {4156, "key8"},
+    {4159, "key9"},
+};
+INSTANTIATE_TEST_SUITE_P(AllPressedKeys, PressedKey, testing::ValuesIn(kPressed),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+struct LitCase {
+    std::uint32_t id;
+    const char* name;
+    bool green;  // the HOLD lamp; the others are yellow-orange
+};
+
+void PrintTo(const LitCase& c, std::ostream* out) { *out << c.id << ' ' << c.name; }
+
+class LitLamp : public FaceFixture, public testing::TestWithParam<LitCase> {};
+
+TEST_P(LitLamp, IsBrightInItsColourWhereTheFaceIsDim) {
+    const BitmapCase& b = Bitmap(GetParam().id);
+    const RgbaImage lit = Load(b.id);
+    // The middle of the lamp, clear of its rim.
+    const int x0 = b.width / 4, y0 = b.height / 4, w = b.width / 2, h = b.height / 2;
+    const double r = Mean(lit, 0, x0, y0, w, h), g = Mean(lit, 1, x0, y0, w, h),
+                 blue = Mean(lit, 2, x0, y0, w, h);
+    EXPECT_GT(Mean(lit, 3, x0, y0, w, h), Mean(Face(), 3, b.x + x0, b.y + y0, w, h) + 40);
+    if (GetParam().green) {
+        EXPECT_GT(g, 180);
+        EXPECT_GT(g, r + 40);
+        EXPECT_GT(g, blue + 40);
+    } else {
+        EXPECT_GT(r, 230);
+        EXPECT_GT(g, 150);
+        EXPECT_LT(blue, r - 80);
+    }
+}
+
+constexpr LitCase kLit[] = {
+    {4099, "hold_lamp", true}, {4102, "bat", false},      {4105, "alert", false},
+    {4114, "set", false},      {4123, "last_wpt", false},
+};
+INSTANTIATE_TEST_SUITE_P(AllLitLamps, LitLamp, testing::ValuesIn(kLit),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(FacePicture, DisplayWindowsUnderTheStringBoxesAreNearBlack) {
+    const RgbaImage face = Load(4096);
+    struct Window {
+        int x, y, w, h;
+    };
+    for (const Window& box : {Window{27, 12, 140, 36}, Window{182, 12, 140, 36}, Window{138, 118, 26, 36}})
+        for (int y = box.y + 1; y < box.y + box.h - 1; ++y)
+            for (int x = box.x + 1; x < box.x + box.w - 1; ++x) {
+                const std::uint8_t* p = face.Pixel(x, y);
+                ASSERT_LT(std::max({p[0], p[1], p[2]}), 24) << "at " << x << "," << y;
+            }
+}
+
+// Direction, seen from the middle of an image, of the pixels that pass `keep` within a ring
+// around it: the sign of the centroid's x and y.
+template <typename Keep>
+std::pair<int, int> CentroidSide(const RgbaImage& image, double inner, double outer, Keep keep) {
+    const double cx = image.width / 2.0, cy = image.height / 2.0;
+    double sx = 0, sy = 0;
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            const double d = std::hypot(dx, dy);
+            if (d < inner || d > outer || !keep(image.Pixel(x, y))) continue;
+            sx += dx, sy += dy, ++count;
+        }
+    if (count < 5) return {0, 0};
+    return {sx > 0 ? 1 : -1, sy > 0 ? 1 : -1};
+}
+
+bool White(const std::uint8_t* p) { return p[0] > 225 && p[1] > 225 && p[2] > 220; }
+bool LightGrey(const std::uint8_t* p) {
+    return Luma(p) > 130 && !White(p) && std::abs(p[0] - p[2]) < 16;
+}
+
+struct PointerCase {
+    std::uint32_t id;
+    const char* name;
+    int mark_x;  // side of the notch or mark: -1 left, 1 right
+    int mark_y;  // -1 up, 1 down
+};
+
+void PrintTo(const PointerCase& c, std::ostream* out) { *out << c.id << ' ' << c.name; }
+
+class SelectorKnob : public testing::TestWithParam<PointerCase> {};
+
+TEST_P(SelectorKnob, NotchPointsAtItsLegendAndTheBarTheOtherWay) {
+    const PointerCase& c = GetParam();
+    const RgbaImage knob = Load(c.id);
+    EXPECT_EQ(CentroidSide(knob, 10, 26, White), std::make_pair(c.mark_x, c.mark_y));
+    EXPECT_EQ(CentroidSide(knob, 10, 26, LightGrey), std::make_pair(-c.mark_x, -c.mark_y));
+}
+
+constexpr PointerCase kKnobs[] = {
+    {4162, "wpt", 1, -1}, {4165, "pos", -1, -1}, {4168, "hdg_time", -1, 1}, {4171, "dis_gs", 1, 1}};
+INSTANTIATE_TEST_SUITE_P(AllPositions, SelectorKnob, testing::ValuesIn(kKnobs),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+class AutoManLever : public testing::TestWithParam<PointerCase> {};
+
+TEST_P(AutoManLever, MarkPointsAtItsLegendAndTheHandleTheOtherWay) {
+    const PointerCase& c = GetParam();
+    const RgbaImage lever = Load(c.id);
+    EXPECT_EQ(CentroidSide(lever, 2, 10, White), std::make_pair(c.mark_x, c.mark_y));
+    // The handle: whatever is not the slate-blue panel, outside the lever's round base.
+    const auto not_panel = [](const std::uint8_t* p) { return p[2] < p[0] + 20; };
+    EXPECT_EQ(CentroidSide(lever, 12.5, 22, not_panel), std::make_pair(-c.mark_x, -c.mark_y));
+}
+
+constexpr PointerCase kLevers[] = {{4174, "auto", -1, -1}, {4177, "man", 1, -1}};
+INSTANTIATE_TEST_SUITE_P(BothPositions, AutoManLever, testing::ValuesIn(kLevers),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
