@@ -195,20 +195,20 @@ void PaintLever(Canvas& canvas, const LegendSpec& selected) {
     double ux = 0, uy = 0;
     Toward(selected, cx, cy, ux, uy);
     const Box& b = kSwitchImage;
-    const double ex = cx - ux * 17, ey = cy - uy * 17;
-    Fill(canvas, b, Disc(cx + 1.5, cy + 2, 11.5), Rgb{40, 48, 62});
-    Fill(canvas, b, Capsule(cx + 1.5, cy + 2, ex + 1.5, ey + 2, 4.8), Rgb{40, 48, 62});
-    // The handle, on the side away from the selected legend.
-    Fill(canvas, b, Capsule(cx, cy, ex, ey, 4.4),
-         LinearGradient(cx, cy, -uy, ux, 4.4, Rgb{150, 152, 158}, Rgb{40, 41, 45}));
-    Fill(canvas, b, Disc(ex, ey, 4.6),
-         LinearGradient(ex, ey, 1, 1, 4.6, Rgb{170, 172, 178}, Rgb{56, 58, 62}));
+    const double ex = cx - ux * 19, ey = cy - uy * 19;
+    Fill(canvas, b, Disc(cx + 1.5, cy + 2, 10), Rgb{40, 48, 62});
+    Fill(canvas, b, Capsule(cx + 1.5, cy + 2, ex + 1.5, ey + 2, 4.6), Rgb{40, 48, 62});
+    // The handle, on the side away from the selected legend, ending in a ball.
+    Fill(canvas, b, Capsule(cx, cy, ex, ey, 3.4),
+         LinearGradient(cx, cy, -uy, ux, 3.4, Rgb{176, 178, 184}, Rgb{50, 51, 55}));
+    Fill(canvas, b, Disc(ex, ey, 4.5),
+         LinearGradient(ex, ey, 1, 1, 4.5, Rgb{196, 198, 204}, Rgb{60, 62, 66}));
     // The lever's round base with its mark toward the selected legend.
-    Fill(canvas, b, Disc(cx, cy, 11),
-         LinearGradient(cx, cy, 1, 1, 11, Rgb{200, 202, 206}, Rgb{70, 72, 77}));
-    Fill(canvas, b, Disc(cx, cy, 8.5),
-         LinearGradient(cx, cy, 1, 1, 9, Rgb{150, 152, 158}, Rgb{96, 98, 104}));
-    Fill(canvas, b, Capsule(cx + ux * 3, cy + uy * 3, cx + ux * 9.5, cy + uy * 9.5, 1.5),
+    Fill(canvas, b, Disc(cx, cy, 9.5),
+         LinearGradient(cx, cy, 1, 1, 9.5, Rgb{200, 202, 206}, Rgb{64, 66, 71}));
+    Fill(canvas, b, Disc(cx, cy, 7.3),
+         LinearGradient(cx, cy, 1, 1, 8, Rgb{128, 130, 136}, Rgb{84, 86, 92}));
+    Fill(canvas, b, Capsule(cx + ux * 2.5, cy + uy * 2.5, cx + ux * 8, cy + uy * 8, 1.4),
          Rgb{246, 246, 240});
 }
 
