@@ -17,7 +17,7 @@ struct GaugeHeader;
 struct StringElement;
 
 // A module's resource handle: the Windows module handle, or the load address of the module on
-// other systems (see host/module_resources.h).
+// other systems, where the module carries its resources in an ELF note.
 using ResourceHandle = std::uintptr_t;
 
 // One host variable. The unit fills `token` statically and lets `LookupVar` refresh `value`.
