@@ -30,11 +30,11 @@ void LatchKey(KeyIndex key) {
     ins_state.key_release[key] = TickPlus(ins_state.tick, LATCH_TICKS);
 }
 
-void ReleaseKeyLatch(KeyIndex key) {
+void ReleaseKeyLatch(KeyIndex key, bool clock_went_back) {
     const std::int32_t tick = ins_state.tick;
     const std::int32_t release = ins_state.key_release[key];
     const bool missed = ins_state.key_latch[key] != 0 && release != NO_RELEASE &&
-                        MissedRelease(tick, release);
+                        (clock_went_back || MissedRelease(tick, release));
     if (tick == release || missed) {
         ins_state.key_latch[key] = 0;
         ins_state.key_release[key] = NO_RELEASE;

@@ -13,5 +13,7 @@ void LatchKey(KeyIndex key);
 
 // Release side, run by the panel refresh with the tick it has just read. Releases on the tick
 // equal to the release tick, and also, for a latched key, once the tick has passed the
-// release tick or lies before the press (the host skipped ticks or restarted its clock).
-void ReleaseKeyLatch(KeyIndex key);
+// release tick or lies before the press (the host skipped ticks or restarted its clock), or
+// when the clock went back since its previous reading: the time the key has been held can no
+// longer be told from the tick, and a key must not stay latched beyond 5 forward ticks.
+void ReleaseKeyLatch(KeyIndex key, bool clock_went_back);

@@ -88,35 +88,37 @@ bool Released(KeyIndex key) {
 }
 
 // Pressed image of a key without a lamp: shown while latched, hidden once released.
-void PressedKey(ElementHeader* pressed, KeyIndex key) {
+void PressedKey(ElementHeader* pressed, KeyIndex key, bool clock_went_back) {
     if (Latched(key)) Show(pressed);
-    ReleaseKeyLatch(key);
+    ReleaseKeyLatch(key, clock_went_back);
     if (Released(key)) Hide(pressed);
 }
 
 // A key with a lamp (SET with entry mode, LAST WPT with its arming): the lit image while the
 // mode is on and the key is not held, the pressed image from the press until the mode ends.
-void LampKey(ElementHeader* lamp, ElementHeader* pressed, KeyIndex key, std::uint8_t mode) {
+void LampKey(ElementHeader* lamp, ElementHeader* pressed, KeyIndex key, std::uint8_t mode,
+             bool clock_went_back) {
     if (mode == 0 || (mode == 1 && Latched(key))) Hide(lamp);
     if (Released(key) && mode == 1) Show(lamp);
     if (Latched(key)) Show(pressed);
-    ReleaseKeyLatch(key);
+    ReleaseKeyLatch(key, clock_went_back);
     if (Released(key) && mode == 0) Hide(pressed);
 }
 
-void ShowLampsAndKeys(ElementHeader* const* e) {
+void ShowLampsAndKeys(ElementHeader* const* e, bool clock_went_back) {
     const InsState& s = ins_state;
     if (s.hold_engaged == 0 || (s.hold_engaged == 1 && UnitOff())) Hide(e[HOLD_LAMP]);
     if (s.hold_engaged == 1 && UnitPowered()) Show(e[HOLD_LAMP]);
 
-    PressedKey(e[HOLD_DOWN], KEY_HOLD);
-    LampKey(e[SET_LAMP], e[SET_DOWN], KEY_SET, s.set_mode);
-    PressedKey(e[INSERT_DOWN], KEY_INSERT);
-    LampKey(e[LAST_WPT_LAMP], e[LAST_WPT_DOWN], KEY_LAST_WPT, s.last_wpt_armed);
-    PressedKey(e[WPT_INC_DOWN], KEY_WPT_INC);
-    PressedKey(e[CLEAR_DOWN], KEY_CLEAR);
+    const bool back = clock_went_back;
+    PressedKey(e[HOLD_DOWN], KEY_HOLD, back);
+    LampKey(e[SET_LAMP], e[SET_DOWN], KEY_SET, s.set_mode, back);
+    PressedKey(e[INSERT_DOWN], KEY_INSERT, back);
+    LampKey(e[LAST_WPT_LAMP], e[LAST_WPT_DOWN], KEY_LAST_WPT, s.last_wpt_armed, back);
+    PressedKey(e[WPT_INC_DOWN], KEY_WPT_INC, back);
+    PressedKey(e[CLEAR_DOWN], KEY_CLEAR, back);
     for (int digit = 0; digit <= 9; ++digit)
-        PressedKey(e[KEY0_DOWN + digit], static_cast<KeyIndex>(KEY_0 + digit));
+        PressedKey(e[KEY0_DOWN + digit], static_cast<KeyIndex>(KEY_0 + digit), back);
 
     ShowIf(e[KNOB_WPT], s.sel_wpt == 1);
     ShowIf(e[KNOB_POS], s.sel_pos == 1);
@@ -141,10 +143,11 @@ void RefreshPanel(GaugeHeader* gauge) {
     LookupVar(&s.mv_batt_power);
     s.batt_power = LowByte(s.mv_batt_power.value);
     LookupVar(&s.mv_tick);
+    const std::int32_t previous_tick = s.tick;     // of the last refresh or accepted press
     s.tick = TruncToI32(s.mv_tick.value);
     TimeEntryBlink(s.mv_tick.value);
     Images walked;
-    ShowLampsAndKeys(FindImages(gauge, walked));
+    ShowLampsAndKeys(FindImages(gauge, walked), s.tick < previous_tick);
 }
 
 }  // namespace
