@@ -113,7 +113,7 @@ std::filesystem::path SnapshotPath(const std::filesystem::path& dir, double time
 
 FlightResult Fly(UnitPanel& panel, std::vector<Waypoint> route, const FlightSettings& settings,
                  std::ostream& out) {
-    ProgressPrinter printer(out, settings.terminal);
+    ProgressPrinter printer(out, settings.terminal, settings.realtime);
     const Aircraft at_plan_start = AtStart(settings.aircraft, route);
     route = SetUpUnit(panel, at_plan_start, std::move(route), settings, printer);
     Aircraft aircraft = AtStart(settings.aircraft, route);

@@ -88,9 +88,10 @@ void PrintSummary(const FlightResult& result, const std::filesystem::path& out_d
     out << line;
     if (result.wall_s > 0) {
         std::snprintf(line, sizeof line,
-                      "  time ratio        %.0f simulated seconds per wall-clock second "
+                      "  time ratio        %.*f simulated seconds per wall-clock second "
                       "(%.2f s wall clock)\n",
-                      result.time_s / result.wall_s, result.wall_s);
+                      result.time_s / result.wall_s < 100 ? 2 : 0, result.time_s / result.wall_s,
+                      result.wall_s);
         out << line;
     }
     out << "  files             " << (out_dir / "track.csv").string() << ", "

@@ -34,6 +34,7 @@ fs::path MakeOutputDirectory(const fs::path& out) {
 
 void CopyPlan(const fs::path& plan, const fs::path& work_dir) {
     std::error_code error;
+    if (fs::equivalent(plan, work_dir / "PLAN.PLN", error)) return;
     fs::copy_file(plan, work_dir / "PLAN.PLN", fs::copy_options::overwrite_existing, error);
     if (error) {
         throw FlyError(plan.string() + ": cannot copy into " + work_dir.string() + ": " +

@@ -20,7 +20,10 @@ const char* const kFlyUsage =
     "  --realtime            run at 18 cycles a second instead of as fast as possible\n"
     "  --out DIR             output directory (default ./fly-out)\n"
     "  --dir DIR             working directory of the unit (default a new temporary one)\n"
-    "  --module PATH         gauge module (default QOR_INS.gau beside panelhost)\n";
+    "  --module PATH         gauge module (default QOR_INS.gau beside panelhost)\n"
+    "Writes track.csv, route.png, panel.png and summary.txt into the output directory.\n"
+    "Exit status 0: the last waypoint was reached; 1: HOLD was released or the time limit\n"
+    "came first; 2: bad options, an unusable plan, or a module that cannot be loaded.\n";
 
 namespace {
 

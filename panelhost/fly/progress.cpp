@@ -22,6 +22,10 @@ std::string ClockText(double seconds) {
 }
 
 void ProgressPrinter::Progress(const ProgressSample& sample) {
+    // In fast time a terminal line rewritten more often than this only flickers.
+    const auto now = std::chrono::steady_clock::now();
+    if (terminal_ && now - last_shown_ < std::chrono::milliseconds(100)) return;
+    last_shown_ = now;
     char line[160];
     std::snprintf(line, sizeof line, "%8s  TO %02d  DIS %6s NM  ETE %5s h.min  HDG %5s  GS %5s kt",
                   ClockText(sample.time_s).c_str(), sample.to_wpt,

@@ -2,6 +2,7 @@
 // plain lines otherwise), a row at each waypoint passage, and the closing summary.
 #pragma once
 
+#include <chrono>
 #include <ostream>
 #include <string>
 
@@ -23,10 +24,11 @@ struct ProgressSample {
 
 class ProgressPrinter {
 public:
-    ProgressPrinter(std::ostream& out, bool terminal) : out_(out), terminal_(terminal) {}
+    ProgressPrinter(std::ostream& out, bool terminal, bool realtime)
+        : out_(out), terminal_(terminal), realtime_(realtime) {}
 
     // Seconds of simulated time between two progress updates.
-    double interval_s() const { return terminal_ ? 10 : 300; }
+    double interval_s() const { return !terminal_ ? 300 : realtime_ ? 1 : 10; }
     void Progress(const ProgressSample& sample);
     void PassageRow(const Passage& passage, int waypoints);
     void Line(const std::string& text);   // a line of its own, after any progress line
@@ -36,7 +38,9 @@ private:
 
     std::ostream& out_;
     bool terminal_;
+    bool realtime_;
     bool progress_shown_ = false;
+    std::chrono::steady_clock::time_point last_shown_{};
 };
 
 }  // namespace fly
