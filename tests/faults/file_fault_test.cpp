@@ -1,0 +1,337 @@
+// Faults while the unit writes its waypoint file: a read-only or full file system, an
+// immutable directory, the waypoint file replaced by a directory, the plan gone or unreadable
+// between the click and the import, a write cut part way by the file size limit or by a
+// failing fwrite, and no file descriptor left. The tests run as root, so each fault is one that
+// stops root too. In every case the old waypoint file stays byte for byte, no temporary file
+// remains, and once the fault is gone the same INSERT or import succeeds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cdu/keypad.h"
+#include "host/module_records.h"
+#include "state/ins_state.h"
+#include "store/plan_import.h"
+#include "tests/faults/fault_injection.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/work_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char OLD_FILE[] =
+    "1 0.10000000 0.20000000\n2 0.30000000 0.40000000\n3 0.50000000 0.60000000\n";
+constexpr char PLAN[] =
+    "[flightplan]\n"
+    "title=Two waypoints\n"
+    "waypoint.0=ALPHA, I, N47* 26.98', W122* 18.50', +023000.00,\n"
+    "waypoint.1=BRAVO, I, S33* 51.50', E151* 12.25', +023000.00,\n";
+constexpr char IMPORTED[] = "1 0.82815289 2.13468313\n2 -0.59093940 -2.63901067\n";
+// N 47°26.98' W 122°18.50' keyed and inserted as waypoint 2.
+constexpr char KEYED_DIGITS[] = "247269841221850";
+constexpr char KEYED_RECORD[] = "2 0.82815289 2.13468313";
+
+enum class Operation { INSERT, IMPORT };
+
+class FileFaultTest;
+
+struct Fault {
+    const char* name;
+    Operation operation;
+    bool small_file_system;     // the unit works on a 64 KiB memory file system
+    bool after_click;           // made between the plan-load click and the import
+    std::string (*make)(FileFaultTest&);    // empty, or why the fault cannot be made here
+    void (*mend)(FileFaultTest&);
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+// Every entry of a directory, with the bytes of each regular file, in name order.
+std::string Listing(const fs::path& directory) {
+    std::vector<std::string> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory()) {
+            entries.push_back(name + "/ {" + Listing(entry.path()) + "}");
+        } else {
+            entries.push_back(name + " [" + ReadFile(entry.path()) + "]");
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string listing;
+    for (const std::string& entry : entries) listing += entry + "\n";
+    return listing;
+}
+
+class FileFaultTest : public testing::TestWithParam<Fault> {
+public:
+    fs::path place;             // where the unit's files live: the working directory
+
+protected:
+    FileFaultTest() {
+        place = dir.path();
+        host.Set(TOKEN_BATTERY_POWER, 1);
+        host.Set(TOKEN_MAIN_POWER, 1);
+    }
+
+    ~FileFaultTest() override {
+        if (made) GetParam().mend(*this);
+        if (mounted) {
+            std::error_code ignored;
+            fs::current_path(dir.path(), ignored);
+            Unmount(place.string());
+        }
+    }
+
+    std::string WorkOnSmallFileSystem() {
+        const std::string why = EnterPrivateMountNamespace();
+        if (!why.empty()) return why;
+        place = dir.path() / "small";
+        fs::create_directory(place);
+        const std::string mount_failed = MountSmallFileSystem(place.string(), 64);
+        if (!mount_failed.empty()) return mount_failed;
+        mounted = true;
+        fs::current_path(place);
+        return {};
+    }
+
+    void Cycle() {
+        host.Set(TOKEN_TICK, ++tick);
+        for (GaugeHeader* gauge : {Linkage.gauges[0], Linkage.gauges[1]}) {
+            gauge->callback(gauge, SERVICE_PRE_UPDATE, 0);
+        }
+    }
+
+    // A press, then the cycles until its key latch is released.
+    void Type(MouseOperation operation) {
+        PixelPoint point{1, 1};
+        operation(&point, MOUSE_LEFT_SINGLE);
+        for (int i = 0; i < 5; ++i) Cycle();
+    }
+
+    void KeyInWaypoint2() {
+        constexpr MouseOperation digits[] = {OnKey0, OnKey1, OnKey2, OnKey3, OnKey4,
+                                             OnKey5, OnKey6, OnKey7, OnKey8, OnKey9};
+        ins_state.to_wpt = 2;
+        Type(OnSet);
+        for (const char* key = KEYED_DIGITS; *key != '\0'; ++key) Type(digits[*key - '0']);
+    }
+
+    // Runs the operation with the fault made at its moment. Empty, or why it was not made.
+    std::string RunWithFault(const Fault& fault, std::string& listing_before) {
+        auto make = [&]() -> std::string {
+            listing_before = Listing(place);
+            const std::string why = fault.make(*this);
+            made = why.empty();
+            // A fault that leaves no descriptor to list the directory with changes nothing in it.
+            try {
+                listing_before = Listing(place);
+            } catch (const fs::filesystem_error&) {
+            }
+            return why;
+        };
+        if (fault.operation == Operation::INSERT) {
+            KeyInWaypoint2();
+            if (std::string why = make(); !why.empty()) return why;
+            Type(OnInsert);
+        } else {
+            if (!fault.after_click) {
+                if (std::string why = make(); !why.empty()) return why;
+            }
+            PixelPoint point{1, 1};
+            OnLoadPlan(&point, MOUSE_LEFT_SINGLE);
+            if (fault.after_click) {
+                if (std::string why = make(); !why.empty()) return why;
+            }
+        }
+        Cycle();
+        return {};
+    }
+
+    void RunAgain(const Fault& fault) {
+        if (fault.operation == Operation::INSERT) {
+            KeyInWaypoint2();
+            Type(OnInsert);
+        } else {
+            PixelPoint point{1, 1};
+            OnLoadPlan(&point, MOUSE_LEFT_SINGLE);
+        }
+        Cycle();
+    }
+
+    WorkDir dir;
+    FakeHost host;
+    std::int64_t tick = 100;
+    bool mounted = false;
+    bool made = false;
+};
+
+const Fault FAULTS[] = {
+    {"ReadOnlyFileSystemInsert", Operation::INSERT, true, false,
+     [](FileFaultTest& t) { return RemountReadOnly(t.place.string(), true); },
+     [](FileFaultTest& t) { RemountReadOnly(t.place.string(), false); }},
+    {"ReadOnlyFileSystemImport", Operation::IMPORT, true, false,
+     [](FileFaultTest& t) { return RemountReadOnly(t.place.string(), true); },
+     [](FileFaultTest& t) { RemountReadOnly(t.place.string(), false); }},
+    {"FullFileSystemInsert", Operation::INSERT, true, false,
+     [](FileFaultTest&) {
+         std::ofstream filler("FILLER", std::ios::binary);
+         const std::string block(4096, 'x');
+         while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+                filler.flush()) {
+         }
+         return std::string();
+     },
+     [](FileFaultTest& t) { fs::remove(t.place / "FILLER"); }},
+    {"FullFileSystemImport", Operation::IMPORT, true, false,
+     [](FileFaultTest&) {
+         std::ofstream filler("FILLER", std::ios::binary);
+         const std::string block(4096, 'x');
+         while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+                filler.flush()) {
+         }
+         return std::string();
+     },
+     [](FileFaultTest& t) { fs::remove(t.place / "FILLER"); }},
+    {"ImmutableDirectoryInsert", Operation::INSERT, false, false,
+     [](FileFaultTest& t) { return SetImmutable(t.place.string(), true); },
+     [](FileFaultTest& t) { SetImmutable(t.place.string(), false); }},
+    {"ImmutableDirectoryImport", Operation::IMPORT, false, false,
+     [](FileFaultTest& t) { return SetImmutable(t.place.string(), true); },
+     [](FileFaultTest& t) { SetImmutable(t.place.string(), false); }},
+    {"WaypointFileIsDirectoryInsert", Operation::INSERT, false, false,
+     [](FileFaultTest& t) {
+         fs::remove(t.place / "WAYPOINTS.DAT");
+         fs::create_directory(t.place / "WAYPOINTS.DAT");
+         WriteFile(t.place / "WAYPOINTS.DAT" / "inside", OLD_FILE);
+         return std::string();
+     },
+     [](FileFaultTest& t) { fs::remove_all(t.place / "WAYPOINTS.DAT"); }},
+    {"WaypointFileIsDirectoryImport", Operation::IMPORT, false, false,
+     [](FileFaultTest& t) {
+         fs::remove(t.place / "WAYPOINTS.DAT");
+         fs::create_directory(t.place / "WAYPOINTS.DAT");
+         WriteFile(t.place / "WAYPOINTS.DAT" / "inside", OLD_FILE);
+         return std::string();
+     },
+     [](FileFaultTest& t) { fs::remove_all(t.place / "WAYPOINTS.DAT"); }},
+    {"PlanRemovedAfterClick", Operation::IMPORT, false, true,
+     [](FileFaultTest& t) {
+         fs::remove(t.place / "PLAN.PLN");
+         return std::string();
+     },
+     [](FileFaultTest& t) { WriteFile(t.place / "PLAN.PLN", PLAN); }},
+    {"PlanTurnedDirectoryAfterClick", Operation::IMPORT, false, true,
+     [](FileFaultTest& t) {
+         fs::remove(t.place / "PLAN.PLN");
+         fs::create_directory(t.place / "PLAN.PLN");
+         return std::string();
+     },
+     [](FileFaultTest& t) {
+         fs::remove_all(t.place / "PLAN.PLN");
+         WriteFile(t.place / "PLAN.PLN", PLAN);
+     }},
+    {"FileSizeLimitCutsInsert", Operation::INSERT, false, false,
+     [](FileFaultTest&) {
+         LimitFileSize(30);
+         return std::string();
+     },
+     [](FileFaultTest&) { LimitFileSize(-1); }},
+    {"FileSizeLimitCutsImport", Operation::IMPORT, false, false,
+     [](FileFaultTest&) {
+         LimitFileSize(30);
+         return std::string();
+     },
+     [](FileFaultTest&) { LimitFileSize(-1); }},
+    {"FwriteFailsAfterFirstRecordInsert", Operation::INSERT, false, false,
+     [](FileFaultTest&) {
+         FailFwriteAfter(1);
+         return std::string();
+     },
+     [](FileFaultTest&) { FailFwriteAfter(-1); }},
+    {"FwriteFailsAfterFirstRecordImport", Operation::IMPORT, false, false,
+     [](FileFaultTest&) {
+         FailFwriteAfter(1);
+         return std::string();
+     },
+     [](FileFaultTest&) { FailFwriteAfter(-1); }},
+    {"NoFileDescriptorLeftInsert", Operation::INSERT, false, false,
+     [](FileFaultTest&) {
+         ExhaustFileDescriptors(true);
+         return std::string();
+     },
+     [](FileFaultTest&) { ExhaustFileDescriptors(false); }},
+    {"NoFileDescriptorLeftImport", Operation::IMPORT, false, false,
+     [](FileFaultTest&) {
+         ExhaustFileDescriptors(true);
+         return std::string();
+     },
+     [](FileFaultTest&) { ExhaustFileDescriptors(false); }},
+};
+
+TEST_P(FileFaultTest, OldFileStaysNothingIsLeftAndTheUnitRecovers) {
+    const Fault& fault = GetParam();
+    if (fault.small_file_system) {
+        const std::string why = WorkOnSmallFileSystem();
+        if (!why.empty()) GTEST_SKIP() << "no memory file system of our own: " << why;
+    }
+    ASSERT_TRUE(WriteFile(place / "WAYPOINTS.DAT", OLD_FILE));
+    ASSERT_TRUE(WriteFile(place / "PLAN.PLN", PLAN));
+    Cycle();
+    ASSERT_EQ(ins_state.last_wpt_number, 3);
+
+    std::string listing_before;
+    const std::string why = RunWithFault(fault, listing_before);
+    if (!why.empty()) GTEST_SKIP() << "the fault cannot be made here: " << why;
+    std::string listing_after;
+    try {
+        listing_after = Listing(place);
+        fault.mend(*this);
+    } catch (const fs::filesystem_error&) {
+        fault.mend(*this);
+        listing_after = Listing(place);
+    }
+    made = false;
+
+    // The waypoint file (or what stands in its name) and every other entry are as they were:
+    // no temporary file of the insert or the import is left.
+    EXPECT_EQ(listing_after, listing_before);
+    EXPECT_EQ(ins_state.plan_import_pending, 0);
+    EXPECT_EQ(ins_state.plan_wpt_count, 0);
+    EXPECT_EQ(ins_state.set_mode, 0);
+
+    RunAgain(fault);
+    const std::string written = ReadFile(place / "WAYPOINTS.DAT");
+    if (fault.operation == Operation::IMPORT) {
+        EXPECT_EQ(written, IMPORTED);
+    } else {
+        EXPECT_NE(written.find(KEYED_RECORD), std::string::npos) << written;
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 3) << written;
+    }
+    EXPECT_FALSE(fs::exists(place / "WPOINTS.TMP"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FileFaultTest, testing::ValuesIn(FAULTS),
+                         [](const testing::TestParamInfo<Fault>& fault_info) {
+                             return std::string(fault_info.param.name);
+                         });
+
+}  // namespace
