@@ -19,6 +19,14 @@ namespace {
 
 constexpr std::int64_t kMostCycles = 100'000'000;
 
+// Line end of the text files the module writes: C's text mode writes "\r\n" on Windows, so an
+// `expect file` without `crlf` means a text file of the system the host runs on.
+#if defined(_WIN32)
+constexpr std::string_view kTextFileLineEnd = "\r\n";
+#else
+constexpr std::string_view kTextFileLineEnd = "\n";
+#endif
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view text) {
@@ -119,8 +127,10 @@ private:
         return *point;
     }
 
-    // The lines after a `write` or `expect file` line, up to `end`, with the line ends asked.
-    std::string Block(const std::vector<std::string>& options, std::size_t first_option) {
+    // The lines after a `write` or `expect file` line, up to `end`, with the line ends asked:
+    // "\r\n" with `crlf`, else `line_end`.
+    std::string Block(const std::vector<std::string>& options, std::size_t first_option,
+                      std::string_view line_end = "\n") {
         bool crlf = false;
         bool noeol = false;
         for (std::size_t i = first_option; i < options.size(); ++i) {
@@ -138,11 +148,11 @@ private:
             if (next_ >= lines_.size()) Fail("no \"end\" line closes this block");
             const std::string_view line = lines_[next_++];
             if (Trim(line) == "end") break;
-            if (!first) contents += crlf ? "\r\n" : "\n";
+            if (!first) contents += crlf ? "\r\n" : line_end;
             contents += line;
             first = false;
         }
-        if (!first && !noeol) contents += crlf ? "\r\n" : "\n";
+        if (!first && !noeol) contents += crlf ? "\r\n" : line_end;
         return contents;
     }
 
@@ -243,7 +253,7 @@ private:
         if (what == "file") {
             ExpectCount(words, 3, 5, "expect file FILE [crlf] [noeol]");
             std::string name = FileName(words[2]);
-            return ExpectFile{std::move(name), Block(words, 3)};
+            return ExpectFile{std::move(name), Block(words, 3, kTextFileLineEnd)};
         }
         if (what == "nofile") {
             ExpectCount(words, 3, 3, "expect nofile FILE");

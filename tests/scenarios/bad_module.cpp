@@ -2,7 +2,11 @@
 // BAD_MODULE selects the fault: 1 a wrong module id, 2 a wrong module version, 3 no Linkage.
 #include "host/module_records.h"
 
+#if defined(_WIN32)
+#define EXPORTED __declspec(dllexport)
+#else
 #define EXPORTED __attribute__((visibility("default")))
+#endif
 
 extern "C" {
 
