@@ -2,43 +2,23 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <vector>
 
 #include "panelhost/fly/fly_error.h"
+#include "panelhost/png_writer.h"
 
 namespace fly {
 
-Raster::Raster(int width, int height, Rgb background)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 3) {
-    for (std::size_t i = 0; i < pixels_.size(); i += 3) {
-        pixels_[i] = background.r;
-        pixels_[i + 1] = background.g;
-        pixels_[i + 2] = background.b;
-    }
+void Raster::Blend(int x, int y, Rgba colour, double coverage) {
+    if (coverage <= 0) return;
+    BlendPixel(picture_, x, y, colour,
+               static_cast<std::uint8_t>(std::lround(std::min(coverage, 1.0) * 255)));
 }
 
-Rgb Raster::At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 3;
-    return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
-}
-
-void Raster::Blend(int x, int y, Rgb colour, double coverage) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0) return;
-    coverage = std::min(coverage, 1.0);
-    std::uint8_t* pixel = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 3];
-    const std::uint8_t channels[3] = {colour.r, colour.g, colour.b};
-    for (int c = 0; c < 3; ++c) {
-        pixel[c] = static_cast<std::uint8_t>(
-            std::lround(pixel[c] + (channels[c] - pixel[c]) * coverage));
-    }
-}
-
-void Raster::Line(double x0, double y0, double x1, double y1, double thickness, Rgb colour) {
+void Raster::Line(double x0, double y0, double x1, double y1, double thickness, Rgba colour) {
     const double half = thickness / 2;
     const double dx = x1 - x0;
     const double dy = y1 - y0;
@@ -47,8 +27,8 @@ void Raster::Line(double x0, double y0, double x1, double y1, double thickness, 
     const int right = static_cast<int>(std::ceil(std::max(x0, x1) + half + 1));
     const int top = static_cast<int>(std::floor(std::min(y0, y1) - half - 1));
     const int bottom = static_cast<int>(std::ceil(std::max(y0, y1) + half + 1));
-    for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y) {
-        for (int x = std::max(left, 0); x <= std::min(right, width_ - 1); ++x) {
+    for (int y = std::max(top, 0); y <= std::min(bottom, height() - 1); ++y) {
+        for (int x = std::max(left, 0); x <= std::min(right, width() - 1); ++x) {
             const double px = x + 0.5;
             const double py = y + 0.5;
             const double t =
@@ -61,7 +41,7 @@ void Raster::Line(double x0, double y0, double x1, double y1, double thickness, 
     }
 }
 
-void Raster::Disc(double cx, double cy, double radius, Rgb colour) {
+void Raster::Disc(double cx, double cy, double radius, Rgba colour) {
     for (int y = static_cast<int>(cy - radius - 1); y <= static_cast<int>(cy + radius + 1); ++y) {
         for (int x = static_cast<int>(cx - radius - 1); x <= static_cast<int>(cx + radius + 1);
              ++x) {
@@ -70,35 +50,13 @@ void Raster::Disc(double cx, double cy, double radius, Rgb colour) {
     }
 }
 
-void Raster::Rect(int x0, int y0, int x1, int y1, Rgb colour) {
+void Raster::Rect(int x0, int y0, int x1, int y1, Rgba colour) {
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) Blend(x, y, colour, 1);
     }
 }
 
-void Raster::WritePng(const std::filesystem::path& file) const {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (out == nullptr) {
-        throw FlyError(file.string() + ": cannot write: " + std::strerror(errno));
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(out);
-        throw FlyError(file.string() + ": PNG encoding failed");
-    }
-    png_init_io(png, out);
-    png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height_; ++y) {
-        png_write_row(png, &pixels_[static_cast<std::size_t>(y) * width_ * 3]);
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    if (std::fclose(out) != 0) throw FlyError(file.string() + ": cannot write");
-}
+void Raster::WritePng(const std::filesystem::path& file) const { ::WritePng(picture_, file); }
 
 namespace {
 
@@ -152,7 +110,7 @@ int Font::TextWidth(const std::string& text) const {
     return static_cast<int>(advance >> 6);
 }
 
-void Font::Draw(Raster& raster, double x, int baseline, const std::string& text, Rgb colour,
+void Font::Draw(Raster& raster, double x, int baseline, const std::string& text, Rgba colour,
                 Align align) const {
     if (align == Align::kCentre) x -= TextWidth(text) / 2.0;
     if (align == Align::kRight) x -= TextWidth(text);

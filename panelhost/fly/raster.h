@@ -1,38 +1,31 @@
-// A small RGB drawing surface for the route map: anti-aliased lines and discs, text drawn with
-// FreeType, written out with libpng.
+// A drawing surface for the route map on the host's picture: anti-aliased lines and discs, and
+// text drawn with FreeType; written out with the host's PNG writer.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "panelhost/picture.h"
 
 namespace fly {
 
-struct Rgb {
-    std::uint8_t r, g, b;
-};
-
 class Raster {
 public:
-    Raster(int width, int height, Rgb background);
+    Raster(int width, int height, Rgba background) : picture_(width, height, background) {}
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    Rgb At(int x, int y) const;
+    int width() const { return picture_.width(); }
+    int height() const { return picture_.height(); }
     // Mixes the colour into the pixel with the given coverage (0 to 1).
-    void Blend(int x, int y, Rgb colour, double coverage);
-    void Line(double x0, double y0, double x1, double y1, double thickness, Rgb colour);
-    void Disc(double cx, double cy, double radius, Rgb colour);
-    void Rect(int x0, int y0, int x1, int y1, Rgb colour);   // filled, inclusive
-    // Throws FlyError naming the file when it cannot be written.
+    void Blend(int x, int y, Rgba colour, double coverage);
+    void Line(double x0, double y0, double x1, double y1, double thickness, Rgba colour);
+    void Disc(double cx, double cy, double radius, Rgba colour);
+    void Rect(int x0, int y0, int x1, int y1, Rgba colour);   // filled, inclusive
+    // Throws PngError naming the file when it cannot be written.
     void WritePng(const std::filesystem::path& file) const;
 
 private:
-    int width_;
-    int height_;
-    std::vector<std::uint8_t> pixels_;   // RGB rows, top to bottom
+    Picture picture_;
 };
 
 // A TrueType font at one pixel size.
@@ -48,7 +41,7 @@ public:
 
     int TextWidth(const std::string& text) const;
     // Draws the text (UTF-8) with its baseline at y.
-    void Draw(Raster& raster, double x, int baseline, const std::string& text, Rgb colour,
+    void Draw(Raster& raster, double x, int baseline, const std::string& text, Rgba colour,
               Align align = Align::kLeft) const;
 
 private:

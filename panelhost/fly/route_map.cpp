@@ -18,12 +18,12 @@ constexpr int kTitleBand = 90;
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr const char* kDegree = "\u00B0";   // UTF-8
 
-constexpr Rgb kBackground{250, 250, 246};
-constexpr Rgb kGrid{225, 225, 218};
-constexpr Rgb kLeg{110, 150, 225};
-constexpr Rgb kTrack{215, 40, 30};
-constexpr Rgb kWaypoint{20, 20, 20};
-constexpr Rgb kText{25, 25, 25};
+constexpr Rgba kBackground{250, 250, 246};
+constexpr Rgba kGrid{225, 225, 218};
+constexpr Rgba kLeg{110, 150, 225};
+constexpr Rgba kTrack{215, 40, 30};
+constexpr Rgba kWaypoint{20, 20, 20};
+constexpr Rgba kText{25, 25, 25};
 
 // Maps latitude and longitude to pixels.
 class MapProjection {
