@@ -115,6 +115,44 @@ void TrigonometryFloor(benchmark::State& state) {
 }
 BENCHMARK(TrigonometryFloor);
 
+// The calls a cycle makes across the interface, with nothing done in them by the unit: the
+// host's 18 calls into the unit (two service-6 callbacks, two update routines, 14 string
+// callbacks), the two element-list updates they make back, and the unit's 40 host-variable
+// reads and one key event.
+void HOSTCALL EmptyGaugeCallback(GaugeHeader*, std::int32_t, std::uintptr_t) {}
+void HOSTCALL EmptyUpdate() {}
+double HOSTCALL EmptyStringCallback(StringElement*) { return 0; }
+
+void InterfaceCallsOnly(benchmark::State& state) {
+    if (!SetUpFlyingUnit()) {
+        state.SkipWithError("the unit is not flying with HOLD and a wind correction");
+        return;
+    }
+    GaugeCallback callback = EmptyGaugeCallback;
+    void(HOSTCALL * update)() = EmptyUpdate;
+    StringCallback string_callback = EmptyStringCallback;
+    PanelFunctionTable& host = *ImportTable.panel_table;
+    ElementHeader* root = *Linkage.gauges[0]->element_list;
+    host.ElementListUpdate = [](ElementHeader*) {};
+    HostVar* variables[] = {&ins_state.mv_batt_power, &ins_state.mv_tick};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(callback);
+        benchmark::DoNotOptimize(update);
+        benchmark::DoNotOptimize(string_callback);
+        for (int gauge = 0; gauge < 2; ++gauge) {
+            callback(Linkage.gauges[gauge], SERVICE_PRE_UPDATE, 0);
+            update();
+            host.ElementListUpdate(root);
+            for (int k = 0; k < 7; ++k) string_callback(&right_display);
+        }
+        for (int k = 0; k < 20; ++k) host.LookupVar(variables[k & 1]);
+        for (int k = 0; k < 20; ++k) host.LookupVar(&ins_state.mv_lat);
+        host.TriggerKeyEvent(EVENT_HEADING_BUG_SET, 90);
+    }
+    bench_host::Install();
+}
+BENCHMARK(InterfaceCallsOnly);
+
 void ComputationUpdate(benchmark::State& state) {
     if (!SetUpFlyingUnit()) {
         state.SkipWithError("the unit is not flying with HOLD and a wind correction");

@@ -201,8 +201,12 @@ void WriteFlag(StringElement* element, const FlagRule& rule) {
                        (EchoShown() && rule.entry_flag == 0) || s.sel_hdg_time == 1 ||
                        s.sel_dis_gs == 1;
     if (!letter && !blank) return;
-    TextBuffer out = StartText(element->text, Capacity(element));
-    AppendString(out, blank ? "" : rule.letter, 1);
+    // "%1s" of the letter or of "": one character either way, written in place.
+    char* text = element->text;
+    const std::size_t capacity = Capacity(element);
+    if (text == nullptr) return;
+    text[0] = capacity > 1 ? (blank ? ' ' : rule.letter[0]) : '\0';
+    if (capacity > 1) text[1] = '\0';
 }
 
 void FlagText(StringElement* element, const FlagRule& rule) {

@@ -10,20 +10,67 @@ constexpr int MAX_PRECISION = 20;
 // Room for the longest fixed-point text: sign, 309 integer digits, point and fraction.
 constexpr std::size_t FIXED_CHARS_MAX = 1 + 309 + 1 + MAX_PRECISION;
 
-void Put(TextBuffer& out, char c) {
-    if (out.length + 1 < out.capacity) {
-        out.text[out.length] = c;
-        out.text[out.length + 1] = '\0';
-    }
-    ++out.length;
+// Room left for characters before the terminating NUL.
+std::size_t Room(const TextBuffer& out) {
+    return out.length + 1 < out.capacity ? out.capacity - 1 - out.length : 0;
+}
+
+// Each character that fits is written and the text kept NUL-terminated; the length counts
+// every character, written or cut off.
+void PutChars(TextBuffer& out, const char* first, const char* last) {
+    const std::size_t count = static_cast<std::size_t>(last - first);
+    const std::size_t fitting = count < Room(out) ? count : Room(out);
+    char* to = out.text + out.length;
+    for (std::size_t k = 0; k < fitting; ++k) to[k] = first[k];
+    if (fitting > 0) to[fitting] = '\0';
+    out.length += count;
 }
 
 void PutRepeated(TextBuffer& out, char c, int count) {
-    for (int i = 0; i < count; ++i) Put(out, c);
+    if (count <= 0) return;
+    const std::size_t wanted = static_cast<std::size_t>(count);
+    const std::size_t fitting = wanted < Room(out) ? wanted : Room(out);
+    char* to = out.text + out.length;
+    for (std::size_t k = 0; k < fitting; ++k) to[k] = c;
+    if (fitting > 0) to[fitting] = '\0';
+    out.length += wanted;
 }
 
-void PutChars(TextBuffer& out, const char* first, const char* last) {
-    for (; first != last; ++first) Put(out, *first);
+void Put(TextBuffer& out, char c) {
+    PutChars(out, &c, &c + 1);
+}
+
+// Fixed-point text of a finite value with at most 4 decimals whose scaled magnitude stays
+// below 2^52, rounded exactly as printf rounds the binary value: to the nearer neighbour, a
+// tie to the even one. The product with the power of ten is split into its rounded value and
+// the exact rest (a fused multiply-add), which tells on which side of a half the value lies.
+// Returns null when the value is outside that range, for the general conversion to handle.
+char* FixedFast(char* out, double value, int precision) {
+    constexpr double SCALE[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    constexpr double LIMIT = 4503599627370496.0;   // 2^52
+    if (precision > 4 || !(std::fabs(value) * SCALE[precision] < LIMIT)) return nullptr;
+    const double magnitude = std::fabs(value);
+    const double scale = SCALE[precision];
+    const double scaled = magnitude * scale;
+    const double rest = std::fma(magnitude, scale, -scaled);   // magnitude * scale - scaled
+    double whole = std::floor(scaled);
+    // Below 2^52 the fraction and 0.5 are whole multiples of the product's unit in the last
+    // place, which exceeds twice the rest: only an exact half needs the rest to decide.
+    const double fraction = scaled - whole;                     // exact
+    if (fraction > 0.5 || (fraction == 0.5 && rest > 0)) whole += 1;
+    if (fraction == 0.5 && rest == 0 && std::fmod(whole, 2.0) != 0) whole += 1;
+    const auto units = static_cast<std::uint64_t>(whole);
+    if (std::signbit(value)) *out++ = '-';
+    const auto divisor = static_cast<std::uint64_t>(scale);
+    out = std::to_chars(out, out + 20, units / divisor).ptr;
+    if (precision == 0) return out;
+    *out++ = '.';
+    std::uint64_t decimals = units % divisor;
+    for (int k = precision - 1; k >= 0; --k) {
+        out[k] = static_cast<char>('0' + decimals % 10);
+        decimals /= 10;
+    }
+    return out + precision;
 }
 
 // Pads `first`..`last` to `width`: zeros after the sign, or spaces in front.
@@ -66,7 +113,10 @@ void AppendFixed(TextBuffer& out, double value, int width, int precision, bool z
     if (precision < 0) precision = 0;
     if (precision > MAX_PRECISION) precision = MAX_PRECISION;
     char digits[FIXED_CHARS_MAX];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value,
-                                      std::chars_format::fixed, precision);
-    PutPadded(out, digits, result.ptr, width, zero_pad && std::isfinite(value));
+    char* end = FixedFast(digits, value, precision);
+    if (end == nullptr) {
+        end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed,
+                            precision).ptr;
+    }
+    PutPadded(out, digits, end, width, zero_pad && std::isfinite(value));
 }
