@@ -1,6 +1,8 @@
 #include "cdu/text_format.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 
@@ -40,19 +42,39 @@ void Put(TextBuffer& out, char c) {
     PutChars(out, &c, &c + 1);
 }
 
+// magnitude * scale as its rounded value plus the exact rest. A scale of at most 10^4 has at
+// most 10 significant bits: with the magnitude cut into its upper 43 and lower 10 significant
+// bits both partial products are exact, their sum rounds once to the rounded product, and the
+// rest of that sum is exact too (two-sum). Plain double arithmetic: no library's fused
+// multiply-add has to be exact.
+struct ScaledValue {
+    double rounded;
+    double rest;
+};
+
+ScaledValue Scale(double magnitude, double scale) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const double high = std::bit_cast<double>(bits & ~std::uint64_t{0x3FF});
+    const double high_product = high * scale;
+    const double low_product = (magnitude - high) * scale;
+    const double rounded = high_product + low_product;
+    const double high_part = rounded - low_product;
+    const double low_part = rounded - high_part;
+    return {rounded, (high_product - high_part) + (low_product - low_part)};
+}
+
 // Fixed-point text of a finite value with at most 4 decimals whose scaled magnitude stays
 // below 2^52, rounded exactly as printf rounds the binary value: to the nearer neighbour, a
 // tie to the even one. The product with the power of ten is split into its rounded value and
-// the exact rest (a fused multiply-add), which tells on which side of a half the value lies.
-// Returns null when the value is outside that range, for the general conversion to handle.
+// the exact rest, which tells on which side of a half the value lies. Returns null when the
+// value is outside that range, for the general conversion to handle.
 char* FixedFast(char* out, double value, int precision) {
     constexpr double SCALE[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
     constexpr double LIMIT = 4503599627370496.0;   // 2^52
     if (precision > 4 || !(std::fabs(value) * SCALE[precision] < LIMIT)) return nullptr;
     const double magnitude = std::fabs(value);
     const double scale = SCALE[precision];
-    const double scaled = magnitude * scale;
-    const double rest = std::fma(magnitude, scale, -scaled);   // magnitude * scale - scaled
+    const auto [scaled, rest] = Scale(magnitude, scale);
     double whole = std::floor(scaled);
     // Below 2^52 the fraction and 0.5 are whole multiples of the product's unit in the last
     // place, which exceeds twice the rest: only an exact half needs the rest to decide.
