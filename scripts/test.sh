@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the optimised build and the
-# AddressSanitizer + UndefinedBehaviorSanitizer build; then the 32-bit Windows module and its
+# AddressSanitizer + UndefinedBehaviorSanitizer build; a minute of fuzzing for each fuzz
+# target; then the 32-bit Windows module and its
 # PE check, the 64-bit Windows build with the scenario suite under wine64, and the 32-bit Linux
 # build with its tests under qemu-i386.
 set -euo pipefail
@@ -16,6 +17,9 @@ for preset in default asan; do
   echo "== $preset: test"
   ctest --preset "$preset" -j "$(nproc)"
 done
+
+echo "== fuzz: the waypoint file and the flight plan import, a minute each"
+bash scripts/fuzz.sh 60
 
 echo "== win32: the module for 32-bit Windows, and its PE check"
 cmake --preset win32 >/dev/null
