@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the optimised build and the
-# AddressSanitizer + UndefinedBehaviorSanitizer build; a minute of fuzzing for each fuzz
-# target; then the 32-bit Windows module and its
-# PE check, the 64-bit Windows build with the scenario suite under wine64, and the 32-bit Linux
-# build with its tests under qemu-i386.
+# AddressSanitizer + UndefinedBehaviorSanitizer build; a minute of fuzzing for each fuzz target;
+# the 32-bit Windows module and its PE check; the 64-bit Windows build with the scenario suite
+# under wine64; and the 32-bit Linux build with its tests under qemu-i386.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
