@@ -39,8 +39,8 @@ FaceState LeverAt(Lever lever) {
 
 }  // namespace
 
-std::vector<BitmapSpec> BitmapCatalogue() {
-    std::vector<BitmapSpec> all = {
+std::vector<BitmapEntry> BitmapCatalogue() {
+    std::vector<BitmapEntry> all = {
         {4096, "face", {}, {0, 0, kFaceWidth, kFaceHeight}},
         {4099, "hold_lamp", Lit("hold_lamp"), kHoldLamp},
         {4102, "bat_lamp", Lit("bat"), kLamps[0].lit_image},

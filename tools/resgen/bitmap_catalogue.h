@@ -8,7 +8,7 @@
 
 #include "face_painter.h"
 
-struct BitmapSpec {
+struct BitmapEntry {
     std::uint32_t id;
     std::string_view name;  // the element's name; the file is <id>_<name>.bmp
     FaceState state;
@@ -17,6 +17,6 @@ struct BitmapSpec {
 
 // All 29 bitmaps in id order; the last, the hidden update marker, is cut from nothing and is
 // 10x10 pure black.
-std::vector<BitmapSpec> BitmapCatalogue();
+std::vector<BitmapEntry> BitmapCatalogue();
 
 inline constexpr std::uint32_t kUpdateMarkerId = 4180;

@@ -28,12 +28,12 @@ void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-IndexedImage Paint(const Font& font, const BitmapSpec& spec) {
-    if (spec.id == kUpdateMarkerId) return ToIndexed(Canvas(spec.box.w, spec.box.h, Rgb{0, 0, 0}));
-    const IndexedImage image = ToIndexed(PaintFace(font, spec.state, spec.box).Crop(spec.box));
+IndexedImage Paint(const Font& font, const BitmapEntry& bitmap) {
+    if (bitmap.id == kUpdateMarkerId) return ToIndexed(Canvas(bitmap.box.w, bitmap.box.h, Rgb{0, 0, 0}));
+    const IndexedImage image = ToIndexed(PaintFace(font, bitmap.state, bitmap.box).Crop(bitmap.box));
     for (std::uint8_t index : image.indices)
         if (image.palette[index] == Rgb{0, 0, 0})
-            throw std::logic_error("bitmap " + std::to_string(spec.id) + " has pure black pixels");
+            throw std::logic_error("bitmap " + std::to_string(bitmap.id) + " has pure black pixels");
     return image;
 }
 
@@ -55,10 +55,10 @@ int Run(int argc, char** argv) {
     }
     fs::create_directories(out_dir / "bitmaps");
     const Font font(font_file);
-    for (const BitmapSpec& spec : BitmapCatalogue()) {
+    for (const BitmapEntry& bitmap : BitmapCatalogue()) {
         const fs::path file =
-            out_dir / "bitmaps" / (std::to_string(spec.id) + "_" + std::string(spec.name) + ".bmp");
-        WriteFile(file, EncodeDibFile(Paint(font, spec)));
+            out_dir / "bitmaps" / (std::to_string(bitmap.id) + "_" + std::string(bitmap.name) + ".bmp");
+        WriteFile(file, EncodeDibFile(Paint(font, bitmap)));
     }
     WriteFile(out_dir / "click.wav", EncodeWave(SynthesiseClick()));
     return 0;
