@@ -16,28 +16,8 @@
 
 namespace {
 
-// Positions in the element chain.
-enum ChainElement {
-    HOLD_LAMP = 1,
-    BAT_LAMP = 2,
-    ALERT_LAMP = 3,
-    HOLD_DOWN = 4,
-    SET_DOWN = 5,
-    SET_LAMP = 6,
-    INSERT_DOWN = 7,
-    LAST_WPT_DOWN = 8,
-    LAST_WPT_LAMP = 9,
-    WPT_INC_DOWN = 10,
-    CLEAR_DOWN = 11,
-    KEY0_DOWN = 12,
-    KNOB_WPT = 22,
-    KNOB_POS = 23,
-    KNOB_HDG_TIME = 24,
-    KNOB_DIS_GS = 25,
-    AUTO_KNOB = 26,
-    MAN_KNOB = 27,
-    IMAGE_COUNT = 28,    // E0 to E27
-};
+// E0 to E27: the face and every image the refresh shows or hides.
+constexpr int IMAGE_COUNT = E_MAN_KNOB + 1;
 
 using Images = ElementHeader* [IMAGE_COUNT];
 
@@ -107,34 +87,34 @@ void LampKey(ElementHeader* lamp, ElementHeader* pressed, KeyIndex key, std::uin
 
 void ShowLampsAndKeys(ElementHeader* const* e, bool clock_went_back) {
     const InsState& s = ins_state;
-    if (s.hold_engaged == 0 || (s.hold_engaged == 1 && UnitOff())) Hide(e[HOLD_LAMP]);
-    if (s.hold_engaged == 1 && UnitPowered()) Show(e[HOLD_LAMP]);
+    if (s.hold_engaged == 0 || (s.hold_engaged == 1 && UnitOff())) Hide(e[E_HOLD_LAMP]);
+    if (s.hold_engaged == 1 && UnitPowered()) Show(e[E_HOLD_LAMP]);
 
     const bool back = clock_went_back;
-    PressedKey(e[HOLD_DOWN], KEY_HOLD, back);
-    LampKey(e[SET_LAMP], e[SET_DOWN], KEY_SET, s.set_mode, back);
-    PressedKey(e[INSERT_DOWN], KEY_INSERT, back);
-    LampKey(e[LAST_WPT_LAMP], e[LAST_WPT_DOWN], KEY_LAST_WPT, s.last_wpt_armed, back);
-    PressedKey(e[WPT_INC_DOWN], KEY_WPT_INC, back);
-    PressedKey(e[CLEAR_DOWN], KEY_CLEAR, back);
+    PressedKey(e[E_HOLD_DOWN], KEY_HOLD, back);
+    LampKey(e[E_SET_LAMP], e[E_SET_DOWN], KEY_SET, s.set_mode, back);
+    PressedKey(e[E_INSERT_DOWN], KEY_INSERT, back);
+    LampKey(e[E_LAST_WPT_LAMP], e[E_LAST_WPT_DOWN], KEY_LAST_WPT, s.last_wpt_armed, back);
+    PressedKey(e[E_WPT_INC_DOWN], KEY_WPT_INC, back);
+    PressedKey(e[E_CLEAR_DOWN], KEY_CLEAR, back);
     for (int digit = 0; digit <= 9; ++digit)
-        PressedKey(e[KEY0_DOWN + digit], static_cast<KeyIndex>(KEY_0 + digit), back);
+        PressedKey(e[E_KEY0_DOWN + digit], static_cast<KeyIndex>(KEY_0 + digit), back);
 
-    ShowIf(e[KNOB_WPT], s.sel_wpt == 1);
-    ShowIf(e[KNOB_POS], s.sel_pos == 1);
-    ShowIf(e[KNOB_HDG_TIME], s.sel_hdg_time == 1);
-    ShowIf(e[KNOB_DIS_GS], s.sel_dis_gs == 1);
-    ShowIf(e[AUTO_KNOB], s.auto_mode == 1);
-    ShowIf(e[MAN_KNOB], s.man_mode == 1);
+    ShowIf(e[E_KNOB_WPT], s.sel_wpt == 1);
+    ShowIf(e[E_KNOB_POS], s.sel_pos == 1);
+    ShowIf(e[E_KNOB_HDG_TIME], s.sel_hdg_time == 1);
+    ShowIf(e[E_KNOB_DIS_GS], s.sel_dis_gs == 1);
+    ShowIf(e[E_AUTO_KNOB], s.auto_mode == 1);
+    ShowIf(e[E_MAN_KNOB], s.man_mode == 1);
 
-    if (s.main_power == 1 || UnitOff()) Hide(e[BAT_LAMP]);
-    if (s.batt_power == 1 && s.main_power == 0) Show(e[BAT_LAMP]);
+    if (s.main_power == 1 || UnitOff()) Hide(e[E_BAT_LAMP]);
+    if (s.batt_power == 1 && s.main_power == 0) Show(e[E_BAT_LAMP]);
 
     // ALERT: under two minutes to go while moving.
     if (s.ete_minutes >= 2.0 || s.ete_whole_hours != 0 || s.gs_kt < 1.0 || UnitOff())
-        Hide(e[ALERT_LAMP]);
+        Hide(e[E_ALERT_LAMP]);
     if (s.ete_minutes < 2.0 && s.ete_whole_hours == 0 && s.gs_kt > 1.0 && UnitPowered())
-        Show(e[ALERT_LAMP]);
+        Show(e[E_ALERT_LAMP]);
 }
 
 void RefreshPanel(GaugeHeader* gauge) {
