@@ -4,7 +4,7 @@
 # build, then compares the peak memory of a one-hour and a one-day flight. Fails on
 # any sanitizer report (errors and, at exit, leaks), on a flight that ends other than by
 # reaching its time limit or its last waypoint, or on memory that grows with the flight beyond
-# what the host keeps for its track. Takes about six minutes; not part of scripts/test.sh.
+# what the host keeps for its track. Takes about four minutes; not part of scripts/test.sh.
 #   usage: scripts/soak.sh [HOURS]        (default 24)
 # PANELHOST=path/to/panelhost runs that (sanitizer) build instead of building the asan preset.
 set -euo pipefail
