@@ -67,15 +67,15 @@ const char* ScanFloat(const char* text, float* value) {
     if (*c == '-' || *c == '+') return nullptr;
     bool hex = c[0] == '0' && (c[1] == 'x' || c[1] == 'X');
     const char* first = hex ? c + 2 : c;
+    // The prefix is followed by the digits: no second sign, as in "0x-1".
+    if (hex && (*first == '-' || *first == '+')) return nullptr;
     const char* last = TextEnd(first);
     float magnitude = 0;
     auto [end, error] = std::from_chars(first, last, magnitude,
                                         hex ? std::chars_format::hex : std::chars_format::general);
-    if (error == std::errc::invalid_argument) {
-        if (!hex) return nullptr;
-        magnitude = 0;   // "0x" with no hexadecimal digits reads as the 0 before the x
-        end = c + 1;
-    } else if (error == std::errc::result_out_of_range) {
+    // No digits, including "0x" with no hexadecimal digits after it.
+    if (error == std::errc::invalid_argument) return nullptr;
+    if (error == std::errc::result_out_of_range) {
         magnitude = OutOfRangeFloat(first, end, hex);
     }
     *value = negative ? -magnitude : magnitude;

@@ -75,6 +75,9 @@ const ScanCase kScanCases[] = {
     {"Underflow", "-1e-60", true, -0.0f, 6},
     {"Word", "north", false, 0, 0},
     {"DoubleSign", "--1", false, 0, 0},
+    {"HexPrefixWithoutDigits", "0x", false, 0, 0},
+    {"SignAfterHexPrefix", "0x-1", false, 0, 0},
+    {"SignsAroundHexPrefix", "-0x-1", false, 0, 0},
     {"Empty", "", false, 0, 0},
 };
 
@@ -84,14 +87,18 @@ TEST_P(ScanFloatTest, ReadsLikeScanf) {
     const ScanCase& c = GetParam();
     float value = 0;
     const char* end = ScanFloat(c.text, &value);
+    float reference = 0;
+    int reference_consumed = 0;
+    const int reference_fields = std::sscanf(c.text, "%f%n", &reference, &reference_consumed);
     ASSERT_EQ(end != nullptr, c.scans);
-    if (!c.scans) return;
+    if (!c.scans) {
+        EXPECT_LT(reference_fields, 1);
+        return;
+    }
     EXPECT_EQ(value, c.value);
     EXPECT_EQ(std::signbit(value), std::signbit(c.value));
     EXPECT_EQ(end - c.text, c.consumed);
-    float reference = 0;
-    int reference_consumed = 0;
-    ASSERT_EQ(std::sscanf(c.text, "%f%n", &reference, &reference_consumed), 1);
+    ASSERT_EQ(reference_fields, 1);
     EXPECT_EQ(value, reference);
     EXPECT_EQ(end - c.text, reference_consumed);
 }
