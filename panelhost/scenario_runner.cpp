@@ -29,7 +29,14 @@ struct StepError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string Quoted(std::string_view utf8) { return "\"" + std::string(utf8) + "\""; }
+std::string Quoted(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size() + 2);
+    out += '"';
+    out += utf8;
+    out += '"';
+    return out;
+}
 
 // File contents as a message shows them: line ends and other control bytes escaped.
 std::string Escaped(std::string_view bytes) {

@@ -27,7 +27,10 @@ std::string Quoted(const std::string& word) {
 
 CommandResult Fly(const std::vector<std::string>& args) {
     std::string command = Quoted(PANELHOST_PATH) + " fly";
-    for (const std::string& arg : args) command += " " + Quoted(arg);
+    for (const std::string& arg : args) {
+        command += ' ';
+        command += Quoted(arg);
+    }
     command += " 2>&1";
     CommandResult result{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");

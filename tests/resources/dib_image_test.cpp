@@ -11,19 +11,19 @@ namespace {
 
 // A 3x2 8-bit bitmap without file header; rows padded to 4 bytes. Row data is given in storage
 // order; `height` negative means top-down.
-std::vector<std::uint8_t> SmallDib(std::int32_t height, std::uint32_t colours = 3) {
-    std::vector<std::uint8_t> dib(40, 0);
+std::vector<std::uint8_t> SmallDib(std::int32_t height) {
+    const std::uint8_t palette[] = {10, 20, 30, 0, 40, 50, 60, 0, 70, 80, 90, 0};  // B, G, R, 0
+    const std::uint8_t rows[] = {0, 1, 2, 0xEE, 2, 2, 0, 0xEE};
+    std::vector<std::uint8_t> dib(40 + sizeof palette + sizeof rows, 0);
     const auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(dib.data() + at, &v, 4); };
     put32(0, 40);
     put32(4, 3);
     put32(8, static_cast<std::uint32_t>(height));
     dib[12] = 1;   // planes
     dib[14] = 8;   // bits per pixel
-    put32(32, colours);
-    const std::uint8_t palette[] = {10, 20, 30, 0, 40, 50, 60, 0, 70, 80, 90, 0};  // B, G, R, 0
-    dib.insert(dib.end(), palette, palette + 4 * colours);
-    const std::uint8_t rows[] = {0, 1, 2, 0xEE, 2, 2, 0, 0xEE};
-    dib.insert(dib.end(), rows, rows + sizeof rows);
+    put32(32, 3);  // colours used
+    std::memcpy(dib.data() + 40, palette, sizeof palette);
+    std::memcpy(dib.data() + 40 + sizeof palette, rows, sizeof rows);
     return dib;
 }
 
