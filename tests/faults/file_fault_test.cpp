@@ -184,107 +184,92 @@ protected:
     bool made = false;
 };
 
+// The ways to make each fault and to mend it; a fault of the file system serves the insert and
+// the import alike.
+std::string MakeReadOnly(FileFaultTest& t) { return RemountReadOnly(t.place.string(), true); }
+void MendReadOnly(FileFaultTest& t) { RemountReadOnly(t.place.string(), false); }
+
+std::string FillFileSystem(FileFaultTest&) {
+    std::ofstream filler("FILLER", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
+    }
+    return {};
+}
+void EmptyFileSystem(FileFaultTest& t) { fs::remove(t.place / "FILLER"); }
+
+std::string MakeImmutable(FileFaultTest& t) { return SetImmutable(t.place.string(), true); }
+void MendImmutable(FileFaultTest& t) { SetImmutable(t.place.string(), false); }
+
+std::string TurnWaypointFileIntoDirectory(FileFaultTest& t) {
+    fs::remove(t.place / "WAYPOINTS.DAT");
+    fs::create_directory(t.place / "WAYPOINTS.DAT");
+    WriteFile(t.place / "WAYPOINTS.DAT" / "inside", OLD_FILE);
+    return {};
+}
+void RemoveWaypointDirectory(FileFaultTest& t) { fs::remove_all(t.place / "WAYPOINTS.DAT"); }
+
+std::string RemovePlan(FileFaultTest& t) {
+    fs::remove(t.place / "PLAN.PLN");
+    return {};
+}
+void RestorePlan(FileFaultTest& t) { WriteFile(t.place / "PLAN.PLN", PLAN); }
+
+std::string TurnPlanIntoDirectory(FileFaultTest& t) {
+    fs::remove(t.place / "PLAN.PLN");
+    fs::create_directory(t.place / "PLAN.PLN");
+    return {};
+}
+void RestorePlanFile(FileFaultTest& t) {
+    fs::remove_all(t.place / "PLAN.PLN");
+    WriteFile(t.place / "PLAN.PLN", PLAN);
+}
+
+std::string CutFilesAt30Bytes(FileFaultTest&) {
+    LimitFileSize(30);
+    return {};
+}
+void LiftFileSizeLimit(FileFaultTest&) { LimitFileSize(-1); }
+
+std::string FailFwriteAfterFirstRecord(FileFaultTest&) {
+    FailFwriteAfter(1);
+    return {};
+}
+void LetFwriteWork(FileFaultTest&) { FailFwriteAfter(-1); }
+
+std::string UseUpFileDescriptors(FileFaultTest&) {
+    ExhaustFileDescriptors(true);
+    return {};
+}
+void FreeFileDescriptors(FileFaultTest&) { ExhaustFileDescriptors(false); }
+
 const Fault FAULTS[] = {
-    {"ReadOnlyFileSystemInsert", Operation::INSERT, true, false,
-     [](FileFaultTest& t) { return RemountReadOnly(t.place.string(), true); },
-     [](FileFaultTest& t) { RemountReadOnly(t.place.string(), false); }},
-    {"ReadOnlyFileSystemImport", Operation::IMPORT, true, false,
-     [](FileFaultTest& t) { return RemountReadOnly(t.place.string(), true); },
-     [](FileFaultTest& t) { RemountReadOnly(t.place.string(), false); }},
-    {"FullFileSystemInsert", Operation::INSERT, true, false,
-     [](FileFaultTest&) {
-         std::ofstream filler("FILLER", std::ios::binary);
-         const std::string block(4096, 'x');
-         while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
-                filler.flush()) {
-         }
-         return std::string();
-     },
-     [](FileFaultTest& t) { fs::remove(t.place / "FILLER"); }},
-    {"FullFileSystemImport", Operation::IMPORT, true, false,
-     [](FileFaultTest&) {
-         std::ofstream filler("FILLER", std::ios::binary);
-         const std::string block(4096, 'x');
-         while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
-                filler.flush()) {
-         }
-         return std::string();
-     },
-     [](FileFaultTest& t) { fs::remove(t.place / "FILLER"); }},
-    {"ImmutableDirectoryInsert", Operation::INSERT, false, false,
-     [](FileFaultTest& t) { return SetImmutable(t.place.string(), true); },
-     [](FileFaultTest& t) { SetImmutable(t.place.string(), false); }},
-    {"ImmutableDirectoryImport", Operation::IMPORT, false, false,
-     [](FileFaultTest& t) { return SetImmutable(t.place.string(), true); },
-     [](FileFaultTest& t) { SetImmutable(t.place.string(), false); }},
+    {"ReadOnlyFileSystemInsert", Operation::INSERT, true, false, MakeReadOnly, MendReadOnly},
+    {"ReadOnlyFileSystemImport", Operation::IMPORT, true, false, MakeReadOnly, MendReadOnly},
+    {"FullFileSystemInsert", Operation::INSERT, true, false, FillFileSystem, EmptyFileSystem},
+    {"FullFileSystemImport", Operation::IMPORT, true, false, FillFileSystem, EmptyFileSystem},
+    {"ImmutableDirectoryInsert", Operation::INSERT, false, false, MakeImmutable, MendImmutable},
+    {"ImmutableDirectoryImport", Operation::IMPORT, false, false, MakeImmutable, MendImmutable},
     {"WaypointFileIsDirectoryInsert", Operation::INSERT, false, false,
-     [](FileFaultTest& t) {
-         fs::remove(t.place / "WAYPOINTS.DAT");
-         fs::create_directory(t.place / "WAYPOINTS.DAT");
-         WriteFile(t.place / "WAYPOINTS.DAT" / "inside", OLD_FILE);
-         return std::string();
-     },
-     [](FileFaultTest& t) { fs::remove_all(t.place / "WAYPOINTS.DAT"); }},
+     TurnWaypointFileIntoDirectory, RemoveWaypointDirectory},
     {"WaypointFileIsDirectoryImport", Operation::IMPORT, false, false,
-     [](FileFaultTest& t) {
-         fs::remove(t.place / "WAYPOINTS.DAT");
-         fs::create_directory(t.place / "WAYPOINTS.DAT");
-         WriteFile(t.place / "WAYPOINTS.DAT" / "inside", OLD_FILE);
-         return std::string();
-     },
-     [](FileFaultTest& t) { fs::remove_all(t.place / "WAYPOINTS.DAT"); }},
-    {"PlanRemovedAfterClick", Operation::IMPORT, false, true,
-     [](FileFaultTest& t) {
-         fs::remove(t.place / "PLAN.PLN");
-         return std::string();
-     },
-     [](FileFaultTest& t) { WriteFile(t.place / "PLAN.PLN", PLAN); }},
-    {"PlanTurnedDirectoryAfterClick", Operation::IMPORT, false, true,
-     [](FileFaultTest& t) {
-         fs::remove(t.place / "PLAN.PLN");
-         fs::create_directory(t.place / "PLAN.PLN");
-         return std::string();
-     },
-     [](FileFaultTest& t) {
-         fs::remove_all(t.place / "PLAN.PLN");
-         WriteFile(t.place / "PLAN.PLN", PLAN);
-     }},
-    {"FileSizeLimitCutsInsert", Operation::INSERT, false, false,
-     [](FileFaultTest&) {
-         LimitFileSize(30);
-         return std::string();
-     },
-     [](FileFaultTest&) { LimitFileSize(-1); }},
-    {"FileSizeLimitCutsImport", Operation::IMPORT, false, false,
-     [](FileFaultTest&) {
-         LimitFileSize(30);
-         return std::string();
-     },
-     [](FileFaultTest&) { LimitFileSize(-1); }},
+     TurnWaypointFileIntoDirectory, RemoveWaypointDirectory},
+    {"PlanRemovedAfterClick", Operation::IMPORT, false, true, RemovePlan, RestorePlan},
+    {"PlanTurnedDirectoryAfterClick", Operation::IMPORT, false, true, TurnPlanIntoDirectory,
+     RestorePlanFile},
+    {"FileSizeLimitCutsInsert", Operation::INSERT, false, false, CutFilesAt30Bytes,
+     LiftFileSizeLimit},
+    {"FileSizeLimitCutsImport", Operation::IMPORT, false, false, CutFilesAt30Bytes,
+     LiftFileSizeLimit},
     {"FwriteFailsAfterFirstRecordInsert", Operation::INSERT, false, false,
-     [](FileFaultTest&) {
-         FailFwriteAfter(1);
-         return std::string();
-     },
-     [](FileFaultTest&) { FailFwriteAfter(-1); }},
+     FailFwriteAfterFirstRecord, LetFwriteWork},
     {"FwriteFailsAfterFirstRecordImport", Operation::IMPORT, false, false,
-     [](FileFaultTest&) {
-         FailFwriteAfter(1);
-         return std::string();
-     },
-     [](FileFaultTest&) { FailFwriteAfter(-1); }},
-    {"NoFileDescriptorLeftInsert", Operation::INSERT, false, false,
-     [](FileFaultTest&) {
-         ExhaustFileDescriptors(true);
-         return std::string();
-     },
-     [](FileFaultTest&) { ExhaustFileDescriptors(false); }},
-    {"NoFileDescriptorLeftImport", Operation::IMPORT, false, false,
-     [](FileFaultTest&) {
-         ExhaustFileDescriptors(true);
-         return std::string();
-     },
-     [](FileFaultTest&) { ExhaustFileDescriptors(false); }},
+     FailFwriteAfterFirstRecord, LetFwriteWork},
+    {"NoFileDescriptorLeftInsert", Operation::INSERT, false, false, UseUpFileDescriptors,
+     FreeFileDescriptors},
+    {"NoFileDescriptorLeftImport", Operation::IMPORT, false, false, UseUpFileDescriptors,
+     FreeFileDescriptors},
 };
 
 TEST_P(FileFaultTest, OldFileStaysNothingIsLeftAndTheUnitRecovers) {
