@@ -214,14 +214,14 @@ std::string RemovePlan(FileFaultTest& t) {
     fs::remove(t.place / "PLAN.PLN");
     return {};
 }
-void RestorePlan(FileFaultTest& t) { WriteFile(t.place / "PLAN.PLN", PLAN); }
 
 std::string TurnPlanIntoDirectory(FileFaultTest& t) {
     fs::remove(t.place / "PLAN.PLN");
     fs::create_directory(t.place / "PLAN.PLN");
     return {};
 }
-void RestorePlanFile(FileFaultTest& t) {
+// Puts the plan back as a file, whether it was removed or turned into a directory.
+void RestorePlan(FileFaultTest& t) {
     fs::remove_all(t.place / "PLAN.PLN");
     WriteFile(t.place / "PLAN.PLN", PLAN);
 }
@@ -257,7 +257,7 @@ const Fault FAULTS[] = {
      TurnWaypointFileIntoDirectory, RemoveWaypointDirectory},
     {"PlanRemovedAfterClick", Operation::IMPORT, false, true, RemovePlan, RestorePlan},
     {"PlanTurnedDirectoryAfterClick", Operation::IMPORT, false, true, TurnPlanIntoDirectory,
-     RestorePlanFile},
+     RestorePlan},
     {"FileSizeLimitCutsInsert", Operation::INSERT, false, false, CutFilesAt30Bytes,
      LiftFileSizeLimit},
     {"FileSizeLimitCutsImport", Operation::IMPORT, false, false, CutFilesAt30Bytes,
