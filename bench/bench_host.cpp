@@ -1,7 +1,9 @@
 #include "bench/bench_host.h"
 
+#include "binding/import_table.h"
 #include "host/elements.h"
-#include "host/module_records.h"
+#include "host/gauge_records.h"
+#include "module/linkage.h"
 
 namespace bench_host {
 namespace {

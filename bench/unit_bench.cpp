@@ -9,9 +9,11 @@
 
 #include "bench/bench_files.h"
 #include "bench/bench_host.h"
+#include "binding/import_table.h"
 #include "cdu/mode_keys.h"
 #include "host/elements.h"
-#include "host/module_records.h"
+#include "host/gauge_records.h"
+#include "module/linkage.h"
 #include "panel/ins_elements.h"
 #include "state/ins_state.h"
 #include "store/plan_import.h"

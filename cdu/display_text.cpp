@@ -5,8 +5,8 @@
 
 #include "cdu/power.h"
 #include "cdu/text_format.h"
-#include "host/host_calls.h"
-#include "host/win_text.h"
+#include "binding/host_calls.h"
+#include "binding/win_text.h"
 #include "state/conversions.h"
 #include "state/ins_state.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "host/host_calls.h"
+#include "binding/host_calls.h"
 #include "state/conversions.h"
 
 namespace {

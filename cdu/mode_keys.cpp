@@ -6,8 +6,8 @@
 
 #include "cdu/key_latch.h"
 #include "cdu/power.h"
-#include "host/host_calls.h"
-#include "host/sound_library.h"
+#include "binding/host_calls.h"
+#include "binding/sound_library.h"
 #include "state/conversions.h"
 #include "state/ins_state.h"
 

@@ -1,9 +1,42 @@
-// Gauge callback of the display gauge INS: click sound registration, pending plan import,
-// entry blink, key latch release, and every lamp, pressed-key, knob and switch image.
+// The display gauge's service calls: click sound registration on install and release on kill,
+// and before every update a pending plan import, the entry blink, key latch release and every
+// lamp, pressed-key, knob and switch image.
 #pragma once
 
 #include <cstdint>
 
-#include "host/module_records.h"
+#include "host/gauge_records.h"
+#include "state/ins_state.h"
 
-void HOSTCALL InsGaugeCallback(GaugeHeader* gauge, std::int32_t service_id, std::uintptr_t extra);
+// The images the refresh shows and hides, by what they show.
+enum RefreshImage : int {
+    IMAGE_HOLD_LAMP,
+    IMAGE_BAT_LAMP,
+    IMAGE_ALERT_LAMP,
+    IMAGE_HOLD_DOWN,
+    IMAGE_SET_DOWN,
+    IMAGE_SET_LAMP,
+    IMAGE_INSERT_DOWN,
+    IMAGE_LAST_WPT_DOWN,
+    IMAGE_LAST_WPT_LAMP,
+    IMAGE_WPT_INC_DOWN,
+    IMAGE_CLEAR_DOWN,
+    IMAGE_KEY0_DOWN,        // IMAGE_KEY0_DOWN + n is the pressed image of digit key n
+    IMAGE_KNOB_WPT = IMAGE_KEY0_DOWN + 10,
+    IMAGE_KNOB_POS,
+    IMAGE_KNOB_HDG_TIME,
+    IMAGE_KNOB_DIS_GS,
+    IMAGE_AUTO_KNOB,
+    IMAGE_MAN_KNOB,
+    REFRESH_IMAGE_COUNT,
+};
+
+// Where each image lies in the gauge's element chain: the number of first-child steps from the
+// root. The face's layout hands these down; the refresh walks the chain to find the images.
+struct RefreshImageChain {
+    int position[REFRESH_IMAGE_COUNT];
+};
+
+// One service call of the display gauge on state `s`, its images found in `gauge`'s chain.
+void ServeDisplayGauge(InsState& s, GaugeHeader* gauge, std::int32_t service_id,
+                       std::uintptr_t extra, const RefreshImageChain& images);

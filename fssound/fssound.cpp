@@ -3,8 +3,10 @@
 // watch the click sound. Registration needs a non-zero resource id and module handle.
 #include <cstdint>
 #include <set>
+#include <type_traits>
 
 #include "fssound/fssound_control.h"
+#include "host/sound_interface.h"
 
 namespace {
 
@@ -67,3 +69,8 @@ FSSOUND_EXPORT void FsSoundReset() {
 }
 
 }  // extern "C"
+
+// The exports have exactly the calling forms a module binds them by.
+static_assert(std::is_same_v<decltype(&RegisterRes), SoundRegisterResFunction>);
+static_assert(std::is_same_v<decltype(&Play), SoundPlayFunction>);
+static_assert(std::is_same_v<decltype(&Unregister), SoundUnregisterFunction>);

@@ -8,7 +8,8 @@
 #include <set>
 #include <unistd.h>
 
-#include "host/module_records.h"
+#include "binding/import_table.h"
+#include "host/gauge_records.h"
 #include "state/ins_state.h"
 
 namespace fs = std::filesystem;

@@ -1,5 +1,8 @@
 #include "module/element_list_routines.h"
 
+#include "binding/import_table.h"
+#include "module/linkage.h"
+
 namespace {
 
 // The root element named by the first gauge of the gauge table, INS.

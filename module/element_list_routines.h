@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "host/module_records.h"
+#include "host/gauge_records.h"
 
 void HOSTCALL GaugeQuery();
 void HOSTCALL GaugeInstall(ResourceHandle module);

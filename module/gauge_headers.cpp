@@ -3,7 +3,7 @@
 // zero.
 #include "module/gauge_headers.h"
 
-#include "cdu/panel_refresh.h"
+#include "panel/ins_gauge_callback.h"
 #include "module/element_list_routines.h"
 #include "nav/nav_update.h"
 #include "panel/ins_elements.h"

@@ -2,7 +2,7 @@
 // gauge INS_UPDATE. Linkage lists them in this order.
 #pragma once
 
-#include "host/module_records.h"
+#include "host/gauge_records.h"
 
 extern GaugeHeader ins_gauge;
 extern GaugeHeader ins_update_gauge;

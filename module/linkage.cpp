@@ -2,7 +2,7 @@
 #include "module/linkage.h"
 
 #include "module/gauge_headers.h"
-#include "module/module_export.h"
+#include "binding/module_export.h"
 
 void HOSTCALL ModuleStart() {}
 

@@ -1,8 +1,13 @@
-// The module's start and stop routines, named by Linkage. The host may call them at any time;
-// the module has nothing to set up or tear down.
+// The record through which the host finds the module's gauges, exported by name, and the
+// module's start and stop routines it names. The host may call those at any time; the module
+// has nothing to set up or tear down.
 #pragma once
 
-#include "host/host_call.h"
+#include "host/gauge_records.h"
 
 void HOSTCALL ModuleStart();
 void HOSTCALL ModuleStop();
+
+extern "C" {
+extern LinkageRecord Linkage;
+}

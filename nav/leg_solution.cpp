@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/host_calls.h"
+#include "binding/host_calls.h"
 #include "nav/nav_constants.h"
 #include "state/conversions.h"
 #include "state/ins_state.h"

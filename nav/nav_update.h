@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "host/module_records.h"
+#include "host/gauge_records.h"
 
 // Gauge callback of INS_UPDATE. Service 6 runs the whole computation; every other id does
 // nothing.

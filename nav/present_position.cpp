@@ -1,6 +1,6 @@
 #include "nav/present_position.h"
 
-#include "host/host_calls.h"
+#include "binding/host_calls.h"
 #include "nav/degree_split.h"
 #include "nav/nav_constants.h"
 #include "state/ins_state.h"

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "host/host_calls.h"
+#include "binding/host_calls.h"
 #include "nav/nav_constants.h"
 #include "state/conversions.h"
 #include "state/ins_state.h"
-#include "store/waypoint_table.h"
+#include "state/waypoint_table.h"
 
 void Steer() {
     InsState& s = ins_state;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "host/module_records.h"
+#include "host/gauge_records.h"
 #include "panelhost/module_library.h"
 
 class GaugeModule {

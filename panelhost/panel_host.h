@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/module_records.h"
+#include "host/gauge_records.h"
 #include "panelhost/element_lists.h"
 #include "panelhost/gauge_module.h"
 #include "panelhost/host_variables.h"

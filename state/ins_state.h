@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "host/panel_interface.h"
-#include "store/waypoint_table.h"
+#include "state/waypoint_table.h"
 
 // Indices into key_latch and key_release.
 enum KeyIndex : int {

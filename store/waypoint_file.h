@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "store/waypoint_table.h"
+#include "state/waypoint_table.h"
 
 inline constexpr char WAYPOINT_FILE_NAME[] = "WAYPOINTS.DAT";
 

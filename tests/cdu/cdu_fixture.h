@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cdu/keypad.h"
-#include "cdu/panel_refresh.h"
+#include "panel/ins_gauge_callback.h"
 #include "fssound/fssound_control.h"
 #include "host/panel_interface.h"
 #include "state/conversions.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "host/module_records.h"
+#include "host/gauge_records.h"
 
 class ElementChain {
 public:

@@ -161,7 +161,7 @@ TEST_F(TextFormat, NullBufferTakesNothing) {
 
 }  // namespace
 
-#include "host/win_text.h"
+#include "binding/win_text.h"
 
 namespace {
 

@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "cdu/keypad.h"
-#include "host/module_records.h"
+#include "host/gauge_records.h"
+#include "module/linkage.h"
 #include "state/ins_state.h"
 #include "store/plan_import.h"
 #include "tests/faults/fault_injection.h"

@@ -12,8 +12,9 @@
 
 #include "cdu/keypad.h"
 #include "cdu/mode_keys.h"
-#include "cdu/panel_refresh.h"
-#include "host/module_records.h"
+#include "module/linkage.h"
+#include "panel/ins_gauge_callback.h"
+#include "host/gauge_records.h"
 #include "state/ins_state.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/work_dir.h"

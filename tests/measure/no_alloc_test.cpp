@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "binding/import_table.h"
 #include "cdu/keypad.h"
 #include "cdu/mode_keys.h"
 #include "host/elements.h"
-#include "host/module_records.h"
+#include "host/gauge_records.h"
+#include "module/linkage.h"
 #include "panel/ins_elements.h"
 #include "state/ins_state.h"
 #include "tests/measure/call_counter.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/module_records.h"
+#include "host/gauge_records.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/module_records.h"
+#include "host/gauge_records.h"
+#include "module/linkage.h"
 #include "panel/ins_elements.h"
 #include "panel/update_gauge.h"
 

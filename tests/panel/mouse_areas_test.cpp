@@ -10,7 +10,8 @@
 
 #include "cdu/keypad.h"
 #include "cdu/mode_keys.h"
-#include "host/module_records.h"
+#include "host/gauge_records.h"
+#include "module/linkage.h"
 #include "panel/ins_elements.h"
 #include "panel/update_gauge.h"
 #include "store/plan_import.h"

@@ -1,6 +1,6 @@
 // Shared objects that look like gauge modules but are not, for the host's refusal tests.
 // BAD_MODULE selects the fault: 1 a wrong module id, 2 a wrong module version, 3 no Linkage.
-#include "host/module_records.h"
+#include "host/gauge_records.h"
 
 #if defined(_WIN32)
 #define EXPORTED __declspec(dllexport)

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "binding/import_table.h"
 #include "state/ins_state.h"
 
 FakeHost* FakeHost::current_ = nullptr;

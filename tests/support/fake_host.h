@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/module_records.h"
+#include "host/gauge_records.h"
 
 struct KeyEventRecord {
     std::uint32_t event_id;

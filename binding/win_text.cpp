@@ -1,4 +1,4 @@
-#include "host/win_text.h"
+#include "binding/win_text.h"
 
 #include <cstring>
 

@@ -1,7 +1,8 @@
 // The table through which the module reaches the host: the host stores the address of its
 // function table here before it calls any routine of the module.
-#include "host/module_records.h"
-#include "module/module_export.h"
+#include "binding/import_table.h"
+
+#include "binding/module_export.h"
 
 extern "C" {
 

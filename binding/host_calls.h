@@ -1,7 +1,9 @@
 // The unit's calls to the host, through the function table the host stored in ImportTable.
 #pragma once
 
-#include "host/module_records.h"
+#include <cstdint>
+
+#include "binding/import_table.h"
 
 inline void LookupVar(HostVar* variable) {
     ImportTable.panel_table->LookupVar(variable);

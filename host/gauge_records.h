@@ -1,5 +1,7 @@
-// The records a gauge module exports to the host and the gauge header that describes each of
-// its gauges. The host finds `Linkage` and `ImportTable` by name in the loaded module.
+// The shapes of the records a gauge module exports to the host (the linkage record and the
+// import table, found by name in the loaded module) and of the gauge header that describes each
+// of its gauges. Shared by the module and every host; the module's own records are declared on
+// the module's side.
 #pragma once
 
 #include <cstddef>
@@ -52,11 +54,6 @@ struct ImportTableRecord {
     std::uint32_t end_id;                           // 0
     void* end_pointer;                              // 0
 };
-
-extern "C" {
-extern LinkageRecord Linkage;
-extern ImportTableRecord ImportTable;
-}
 
 #if defined(__i386__) || defined(_M_IX86)
 static_assert(sizeof(GaugeHeader) == 228);

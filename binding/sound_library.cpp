@@ -1,4 +1,6 @@
-#include "host/sound_library.h"
+#include "binding/sound_library.h"
+
+#include "host/sound_interface.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -8,18 +10,13 @@
 
 namespace {
 
-using RegisterResFunction = std::int32_t (*)(std::int32_t* handle, std::int32_t resource_id,
-                                             std::intptr_t module);
-using PlayFunction = std::int32_t (*)(std::int32_t handle, std::int32_t flags);
-using UnregisterFunction = void (*)(std::int32_t* handle);
-
 // The library's entry points, looked up once on first use and kept for the life of the
 // process. A library that is missing, or lacks an entry point, leaves that entry null.
 struct SoundLibrary {
     bool looked_up;
-    RegisterResFunction register_res;
-    PlayFunction play;
-    UnregisterFunction unregister;
+    SoundRegisterResFunction register_res;
+    SoundPlayFunction play;
+    SoundUnregisterFunction unregister;
 };
 
 constinit SoundLibrary sound_library{};
@@ -34,11 +31,11 @@ Function Resolve(HMODULE library, const char* name) {
 }
 
 void LookUp(SoundLibrary& library) {
-    HMODULE module = LoadLibraryA("FSSOUND.DLL");
+    HMODULE module = LoadLibraryA(SOUND_LIBRARY_FILE);
     if (module == nullptr) return;
-    library.register_res = Resolve<RegisterResFunction>(module, "RegisterRes");
-    library.play = Resolve<PlayFunction>(module, "Play");
-    library.unregister = Resolve<UnregisterFunction>(module, "Unregister");
+    library.register_res = Resolve<SoundRegisterResFunction>(module, SOUND_REGISTER_RES);
+    library.play = Resolve<SoundPlayFunction>(module, SOUND_PLAY);
+    library.unregister = Resolve<SoundUnregisterFunction>(module, SOUND_UNREGISTER);
 }
 
 #else
@@ -49,11 +46,11 @@ Function Resolve(void* library, const char* name) {
 }
 
 void LookUp(SoundLibrary& library) {
-    void* module = dlopen("libfssound.so", RTLD_NOW);
+    void* module = dlopen(SOUND_LIBRARY_FILE, RTLD_NOW);
     if (module == nullptr) return;
-    library.register_res = Resolve<RegisterResFunction>(module, "RegisterRes");
-    library.play = Resolve<PlayFunction>(module, "Play");
-    library.unregister = Resolve<UnregisterFunction>(module, "Unregister");
+    library.register_res = Resolve<SoundRegisterResFunction>(module, SOUND_REGISTER_RES);
+    library.play = Resolve<SoundPlayFunction>(module, SOUND_PLAY);
+    library.unregister = Resolve<SoundUnregisterFunction>(module, SOUND_UNREGISTER);
 }
 
 #endif
