@@ -1,34 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the optimised build and the
-# AddressSanitizer + UndefinedBehaviorSanitizer build; a minute of fuzzing for each fuzz target;
-# the 32-bit Windows module and its PE check; the 64-bit Windows build with the scenario suite
-# under wine64; and the 32-bit Linux build with its tests under qemu-i386.
+# Installs what is missing, then runs every preset's workflow (configure, build, test), in turn:
+# the optimised build and its tests; the same under AddressSanitizer and UndefinedBehaviorSanitizer;
+# a minute of fuzzing for each fuzz target; the 32-bit Windows module and its PE check; the
+# 64-bit Windows build with the scenario suite under wine64; and the 32-bit Linux build with
+# its tests under qemu-i386. In CI (CI set) a test that cannot run fails instead of skipping.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh \
-  g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64 qemu-user g++-multilib
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64 qemu-user g++-multilib \
+  clang libclang-rt-14-dev
 
-for preset in default asan; do
-  echo "== $preset: configure and build"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
-  echo "== $preset: test"
-  ctest --preset "$preset" -j "$(nproc)"
-done
-
-echo "== fuzz: the waypoint file and the flight plan import, a minute each"
-bash scripts/fuzz.sh 60
-
-echo "== win32: the module for 32-bit Windows, and its PE check"
-cmake --preset win32 >/dev/null
-cmake --build --preset win32
-build/default/tools/pecheck/pecheck build/win32/QOR_INS.gau
-
-for preset in win64 linux32; do
-  echo "== $preset: configure and build"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
-  echo "== $preset: test"
-  ctest --preset "$preset" -j "$(nproc)"
+for preset in default asan fuzz win32 win64 linux32; do
+  echo "== $preset"
+  log="build/$preset-test.log"
+  mkdir -p build
+  cmake --workflow --preset "$preset" 2>&1 | tee "$log"
+  # A test that skipped is a check that did not happen; CI does not pass it.
+  if [ -n "${CI:-}" ] && grep -q 'The following tests did not run' "$log"; then
+    echo "$preset: tests were skipped, which CI does not accept" >&2
+    exit 1
+  fi
 done

@@ -21,6 +21,7 @@
 #include "store/plan_import.h"
 #include "tests/faults/fault_injection.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/skip_or_fail.h"
 #include "tests/support/work_dir.h"
 
 namespace {
@@ -277,7 +278,7 @@ TEST_P(FileFaultTest, OldFileStaysNothingIsLeftAndTheUnitRecovers) {
     const Fault& fault = GetParam();
     if (fault.small_file_system) {
         const std::string why = WorkOnSmallFileSystem();
-        if (!why.empty()) GTEST_SKIP() << "no memory file system of our own: " << why;
+        if (!why.empty()) SKIP_OR_FAIL_IN_CI("no memory file system of our own: " + why);
     }
     ASSERT_TRUE(WriteFile(place / "WAYPOINTS.DAT", OLD_FILE));
     ASSERT_TRUE(WriteFile(place / "PLAN.PLN", PLAN));
@@ -286,7 +287,7 @@ TEST_P(FileFaultTest, OldFileStaysNothingIsLeftAndTheUnitRecovers) {
 
     std::string listing_before;
     const std::string why = RunWithFault(fault, listing_before);
-    if (!why.empty()) GTEST_SKIP() << "the fault cannot be made here: " << why;
+    if (!why.empty()) SKIP_OR_FAIL_IN_CI("the fault cannot be made here: " + why);
     std::string listing_after;
     try {
         listing_after = Listing(place);

@@ -10,6 +10,7 @@
 
 #include "store/plan_import_scan.h"
 #include "tests/import/import_fixture.h"
+#include "tests/support/skip_or_fail.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ protected:
     void SetUp() override {
         setenv("LOCPATH", TEST_LOCALE_DIR, 1);
         if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-            GTEST_SKIP() << "no comma-decimal locale could be built in " TEST_LOCALE_DIR;
+            SKIP_OR_FAIL_IN_CI("no comma-decimal locale could be built in " TEST_LOCALE_DIR);
         }
         float probe = 0;
         ASSERT_EQ(std::sscanf("26.98", "%f", &probe), 1);

@@ -8,6 +8,7 @@
 #include "nav/nav_update.h"
 #include "store/waypoint_store.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/skip_or_fail.h"
 
 namespace {
 
@@ -16,16 +17,14 @@ namespace {
 class CommaLocaleTest : public StoreTest {
 protected:
     void SetUp() override {
-#ifdef COMMA_LOCALE_DIR
-        setenv("LOCPATH", COMMA_LOCALE_DIR, 1);
-#endif
+        setenv("LOCPATH", TEST_LOCALE_DIR, 1);
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR"}) {
             if (std::setlocale(LC_ALL, name) != nullptr &&
                 std::string(std::localeconv()->decimal_point) == ",") {
                 return;
             }
         }
-        GTEST_SKIP() << "no locale with a decimal comma is available";
+        SKIP_OR_FAIL_IN_CI("no locale with a decimal comma is available");
     }
 
     void TearDown() override {
