@@ -10,6 +10,7 @@
 #include "host/gauge_records.h"
 #include "module/linkage.h"
 #include "panel/ins_elements.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fake_host.h"
 
 namespace {
@@ -49,10 +50,10 @@ TEST_P(ElementListRoutineTest, HandsTheFaceToItsHostOperation) {
 INSTANTIATE_TEST_SUITE_P(
     BothGauges, ElementListRoutineTest,
     testing::Combine(testing::ValuesIn(kRoutines), testing::Values(0, 1)),
-    [](const testing::TestParamInfo<std::tuple<RoutineCase, int>>& param_info) {
-        return std::string(std::get<0>(param_info.param).routine) +
-               (std::get<1>(param_info.param) == 0 ? "_Ins" : "_InsUpdate");
-    });
+    CaseNameBy{[](const std::tuple<RoutineCase, int>& param) {
+        return std::string(std::get<0>(param).routine) +
+               (std::get<1>(param) == 0 ? "_Ins" : "_InsUpdate");
+    }});
 
 ElementHeader* installed_root;
 ResourceHandle installed_handle;
