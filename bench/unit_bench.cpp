@@ -272,9 +272,10 @@ void CycleFloor(benchmark::State& state) {
         benchmark::ClobberMemory();     // the texts and the variables are the host's to read
     }
     stand_in.RunStringCallbacks(true);
-    state.counters["lookups"] = static_cast<double>(calls.lookups);
-    state.counters["key_events"] = static_cast<double>(calls.key_events);
-    state.counters["list_updates"] = static_cast<double>(calls.list_updates);
+    // The counts read from the real cycle, shown beside the figure (a counter would break the
+    // CSV output, which wants the same counters in every row).
+    state.SetLabel(std::to_string(calls.lookups) + " reads, " + std::to_string(calls.key_events) +
+                   " key events, " + std::to_string(calls.list_updates) + " list updates");
 }
 BENCHMARK(CycleFloor);
 
