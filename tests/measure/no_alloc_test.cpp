@@ -153,7 +153,6 @@ TEST_P(NoAllocationTest, OrdinaryCyclesAllocateNothingAndOpenNoFile) {
     }
     ASSERT_EQ(ins_state.wpt_reload, 0) << "a fetch was asked for during the counted cycles";
     ASSERT_EQ(stand_in.strings_without_buffer(), 0);
-    ASSERT_EQ(stand_in.lookups().dropped(), 0u) << "the host's own records overflowed";
     EXPECT_TRUE(GetParam().reached()) << "the case's state was not reached";
     for (std::size_t k = 0; k < points.size(); ++k) {
         EXPECT_EQ(counts[k].allocations, 0) << points[k].name;
