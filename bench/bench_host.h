@@ -1,27 +1,27 @@
-// A minimal in-process panel host for the benchmarks: host variables from an array indexed by
-// token, key events counted, and an element-list update that calls the string callbacks of
-// the chain, found once at install, with buffers of their own. It serves a cycle the way the stand-in host does:
-// the tick advances by one, then for each gauge in Linkage order service 6 and the update.
+// The benchmarks' host: the shared host stand-in (tests/support), installed in the unit, with
+// its element-list update running the string callbacks of the chain, and a host cycle served
+// the way the stand-in panel host serves it: the tick advances by one, then for each gauge in
+// Linkage order service 6 and the update.
 #pragma once
 
 #include <cstdint>
 
-#include "host/panel_interface.h"
+#include "tests/support/fake_host.h"
 
 namespace bench_host {
 
-// Stores the host's function table in ImportTable and gives every string element of the
-// INS chain a text buffer. Resets the host variables to 0.
+// Installs the stand-in in the unit (once) and resets it: every host variable 0, records
+// cleared, its table's slots as the stand-in fills them, string callbacks run by the update.
 void Install();
+
+FakeHost& Host();
 
 void Set(std::uint32_t token, double value);
 
 // One host cycle.
 void Cycle();
 
-// The string elements' update alone, as the host runs it for a gauge's update routine.
-void UpdateStrings();
-
+// Key events the unit has triggered since Install.
 std::uint64_t key_events();
 
 }  // namespace bench_host

@@ -1,15 +1,19 @@
 // What one update of the unit costs. A whole host cycle (both gauges' service 6 and update
-// routines, with the seven string callbacks run by each update) is measured beside its floor:
-// the trigonometry and square root of the leg solution alone, on the same inputs. The file
-// work of a keyed insert and of a plan import is measured on its own.
+// routines, with the seven string callbacks run by each update) is measured beside two floors:
+// the trigonometry and square root of the leg solution alone, on the same inputs, and all of a
+// cycle's unavoidable work (its calls across the interface, each distinct trigonometric term
+// once and its texts written as bytes). The file work of a keyed insert and of a plan import is
+// measured on its own.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "bench/bench_files.h"
 #include "bench/bench_host.h"
-#include "binding/import_table.h"
 #include "cdu/mode_keys.h"
 #include "host/elements.h"
 #include "host/gauge_records.h"
@@ -133,7 +137,7 @@ void InterfaceCallsOnly(benchmark::State& state) {
     GaugeCallback callback = EmptyGaugeCallback;
     void(HOSTCALL * update)() = EmptyUpdate;
     StringCallback string_callback = EmptyStringCallback;
-    PanelFunctionTable& host = *ImportTable.panel_table;
+    PanelFunctionTable& host = bench_host::Host().table();
     ElementHeader* root = *Linkage.gauges[0]->element_list;
     host.ElementListUpdate = [](ElementHeader*) {};
     HostVar* variables[] = {&ins_state.mv_batt_power, &ins_state.mv_tick};
@@ -151,9 +155,129 @@ void InterfaceCallsOnly(benchmark::State& state) {
         for (int k = 0; k < 20; ++k) host.LookupVar(&ins_state.mv_lat);
         host.TriggerKeyEvent(EVENT_HEADING_BUG_SET, 90);
     }
-    bench_host::Install();
+    bench_host::Install();      // the stand-in's own update back in its table
 }
 BENCHMARK(InterfaceCallsOnly);
+
+// Each distinct trigonometric value of the leg solution computed once: the sines and cosines of
+// the two latitudes and of the longitude difference, acos, atan2, the three fmod, the square
+// root, the sine of the wind angle and asin.
+double DistinctTrigonometry(const TrigInputs& in) {
+    const double sin_pos = std::sin(in.pos_lat);
+    const double cos_pos = std::cos(in.pos_lat);
+    const double sin_wpt = std::sin(in.wpt_lat);
+    const double cos_wpt = std::cos(in.wpt_lat);
+    const double lon_difference = in.pos_lon + in.wpt_lon;
+    const double sin_dlon = std::sin(lon_difference);
+    const double cos_dlon = std::cos(lon_difference);
+    const double distance = std::acos(sin_pos * sin_wpt + cos_pos * cos_wpt * cos_dlon);
+    double course = std::fmod(
+        std::atan2(cos_wpt * sin_dlon, cos_pos * sin_wpt - sin_pos * cos_wpt * cos_dlon), TWO_PI);
+    course = std::fmod(course + in.magvar, TWO_PI);
+    const double tas = std::sqrt(1517 * in.oat_k) * in.mach;
+    const double wca_sine = std::sin(in.wind_dir + course - in.magvar) * (in.wind_speed / tas);
+    const double heading = std::fmod(course - std::asin(wca_sine), TWO_PI);
+    return distance + heading;
+}
+
+// What a cycle needs done by a host serving the unit, as the unit calls it, read from one real
+// cycle: the tokens read through LookupVar, in order, and the counts of key events and
+// element-list updates.
+struct CycleCalls {
+    static constexpr std::size_t LOOKUP_LIMIT = 64;
+    std::uint32_t lookup_tokens[LOOKUP_LIMIT];
+    std::size_t lookups;
+    std::size_t key_events;
+    std::size_t list_updates;
+};
+
+bool RecordOneCycle(CycleCalls& calls) {
+    FakeHost& host = bench_host::Host();
+    host.ClearRecords();
+    bench_host::Cycle();
+    calls.lookups = host.lookups().calls();
+    calls.key_events = host.key_events().calls();
+    calls.list_updates = 0;
+    for (const ElementCall& call : host.element_calls()) {
+        calls.list_updates += std::strcmp(call.first, "update") == 0 ? 1 : 0;
+    }
+    if (calls.lookups > CycleCalls::LOOKUP_LIMIT || host.lookups().dropped() != 0) return false;
+    for (std::size_t k = 0; k < calls.lookups; ++k) calls.lookup_tokens[k] = host.lookups()[k];
+    return true;
+}
+
+// The floor of a whole cycle: the host's 18 calls into the unit (two service-6 callbacks, two
+// update routines, 14 string callbacks) made to functions that do nothing; the unit's calls out
+// as a cycle makes them, each through the stand-in's own table (host-variable reads, the key
+// event, the element-list updates, which here run no callbacks); each distinct trigonometric
+// term once; and the 14 texts copied ready-made, each of its length, into the host's buffers.
+void CycleFloor(benchmark::State& state) {
+    if (!SetUpFlyingUnit()) {
+        state.SkipWithError("the unit is not flying with HOLD and a wind correction");
+        return;
+    }
+    CycleCalls calls{};
+    if (!RecordOneCycle(calls)) {
+        state.SkipWithError("a cycle read more host variables than the floor holds");
+        return;
+    }
+    StringElement* const strings[] = {&right_display, &left_display, &wpt_number_display,
+                                      &east_flag, &west_flag, &south_flag, &north_flag};
+    constexpr int STRING_COUNT = 7;
+    char ready[STRING_COUNT][HostStandIn::TEXT_CAPACITY];
+    std::size_t length[STRING_COUNT];
+    for (int k = 0; k < STRING_COUNT; ++k) {
+        if (strings[k]->text == nullptr) {
+            state.SkipWithError("a string element has no text buffer");
+            return;
+        }
+        length[k] = std::strlen(strings[k]->text) + 1;
+        std::memcpy(ready[k], strings[k]->text, length[k]);
+    }
+    HostVar variables[CycleCalls::LOOKUP_LIMIT];
+    for (std::size_t k = 0; k < calls.lookups; ++k) {
+        variables[k] = HostVar{calls.lookup_tokens[k], {0, 0}, 0, 0};
+    }
+
+    const InsState& s = ins_state;
+    TrigInputs inputs{s.pos_lat_rad, s.pos_lon_rad, s.wpt_lat_rad, s.wpt_lon_rad, s.magvar_rad,
+                      s.wind_dir_rad, s.wind_speed_kt, s.oat_k, 0.78};
+    FakeHost& stand_in = bench_host::Host();
+    stand_in.RunStringCallbacks(false);
+    PanelFunctionTable& host = stand_in.table();
+    ElementHeader* root = *Linkage.gauges[0]->element_list;
+    GaugeCallback callback = EmptyGaugeCallback;
+    void(HOSTCALL * update)() = EmptyUpdate;
+    StringCallback string_callback = EmptyStringCallback;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(callback);
+        benchmark::DoNotOptimize(update);
+        benchmark::DoNotOptimize(string_callback);
+        benchmark::DoNotOptimize(inputs);
+        for (int gauge = 0; gauge < 2; ++gauge) {
+            callback(Linkage.gauges[gauge], SERVICE_PRE_UPDATE, 0);
+            update();
+            for (int k = 0; k < STRING_COUNT; ++k) {
+                string_callback(strings[k]);
+                std::memcpy(strings[k]->text, ready[k], length[k]);
+            }
+        }
+        for (std::size_t k = 0; k < calls.lookups; ++k) host.LookupVar(&variables[k]);
+        for (std::size_t k = 0; k < calls.key_events; ++k) {
+            host.TriggerKeyEvent(EVENT_HEADING_BUG_SET, 90);
+        }
+        for (std::size_t k = 0; k < calls.list_updates; ++k) host.ElementListUpdate(root);
+        double result = DistinctTrigonometry(inputs);
+        benchmark::DoNotOptimize(result);
+        benchmark::ClobberMemory();     // the texts and the variables are the host's to read
+    }
+    stand_in.RunStringCallbacks(true);
+    // The counts read from the real cycle, shown beside the figure (a counter would break the
+    // CSV output, which wants the same counters in every row).
+    state.SetLabel(std::to_string(calls.lookups) + " reads, " + std::to_string(calls.key_events) +
+                   " key events, " + std::to_string(calls.list_updates) + " list updates");
+}
+BENCHMARK(CycleFloor);
 
 void ComputationUpdate(benchmark::State& state) {
     if (!SetUpFlyingUnit()) {

@@ -8,23 +8,12 @@
 #include <set>
 #include <unistd.h>
 
-#include "binding/import_table.h"
-#include "host/gauge_records.h"
 #include "state/ins_state.h"
+#include "tests/support/fake_host.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void HOSTCALL LookupZero(HostVar* variable) { variable->value = 0; }
-std::int32_t HOSTCALL IgnoreKeyEvent(std::uint32_t, std::uint32_t) { return 0; }
-
-PanelFunctionTable quiet_host = [] {
-    PanelFunctionTable table{};
-    table.LookupVar = &LookupZero;
-    table.TriggerKeyEvent = &IgnoreKeyEvent;
-    return table;
-}();
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -62,8 +51,9 @@ void ClearDirectory() {
 }
 
 void ResetUnit() {
+    static FakeHost host;           // no variable is ever set: every one reads 0
     ins_state = InsState{};
-    ImportTable.panel_table = &quiet_host;
+    host.ClearRecords();
 }
 
 void WriteFile(const char* name, std::string_view contents) {

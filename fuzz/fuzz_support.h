@@ -1,4 +1,4 @@
-// Shared pieces of the fuzz targets: a private working directory, a quiet host, and the
+// Shared pieces of the fuzz targets: a private working directory, the host stand-in, and the
 // checks every input must pass. A failed check prints what went wrong and aborts, which
 // libFuzzer reports as a crash with the input that caused it.
 #pragma once
@@ -19,7 +19,8 @@ void EnterPrivateDirectory();
 // Removes every file of the working directory.
 void ClearDirectory();
 
-// Puts the unit back to its load-time state with a host whose variables all read 0.
+// Puts the unit back to its load-time state, served by the host stand-in with every
+// variable reading 0.
 void ResetUnit();
 
 void WriteFile(const char* name, std::string_view contents);

@@ -15,27 +15,8 @@
 #include "state/conversions.h"
 #include "state/ins_state.h"
 #include "tests/cdu/element_chain.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fake_host.h"
-
-// Names a parameterised case after the `name` field of its parameter.
-struct CaseName {
-    template <typename Case>
-    std::string operator()(const testing::TestParamInfo<Case>& case_info) const {
-        return case_info.param.name;
-    }
-};
-
-namespace {
-
-// Prints a parameterised case by its name in failure messages. The tests' case records live in
-// this same unnamed namespace, so argument-dependent lookup finds it.
-template <typename Case>
-    requires requires(const Case& c) { std::string(c.name); }
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-}  // namespace
 
 inline std::int32_t Click(MouseOperation operation) {
     PixelPoint point{3, 4};

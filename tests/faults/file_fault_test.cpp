@@ -20,6 +20,7 @@
 #include "state/ins_state.h"
 #include "store/plan_import.h"
 #include "tests/faults/fault_injection.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/skip_or_fail.h"
 #include "tests/support/work_dir.h"
@@ -316,9 +317,6 @@ TEST_P(FileFaultTest, OldFileStaysNothingIsLeftAndTheUnitRecovers) {
     EXPECT_FALSE(fs::exists(place / "WPOINTS.TMP"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FileFaultTest, testing::ValuesIn(FAULTS),
-                         [](const testing::TestParamInfo<Fault>& fault_info) {
-                             return std::string(fault_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Faults, FileFaultTest, testing::ValuesIn(FAULTS), CaseName());
 
 }  // namespace

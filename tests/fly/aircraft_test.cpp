@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
 
 #include "host/panel_interface.h"
 #include "panelhost/fly/aircraft.h"
 #include "panelhost/fly/flight_stats.h"
 #include "panelhost/fly/host_feed.h"
+#include "tests/support/case_name.h"
 
 namespace fly {
 namespace {
@@ -20,6 +22,8 @@ struct WindCase {
     double heading, tas, wind_from, wind_kt;
     double track, speed;
 };
+
+void PrintTo(const WindCase& c, std::ostream* os) { *os << c.name; }
 
 class WindTriangle : public testing::TestWithParam<WindCase> {};
 
@@ -39,8 +43,7 @@ const WindCase kWindCases[] = {
     {"CrosswindFromEast", 0, 450, 90, 60, 352.40535663140855, 453.9823785126467},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, WindTriangle, testing::ValuesIn(kWindCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WindTriangle, testing::ValuesIn(kWindCases), CaseName());
 
 TEST(AirData, MachFromTheUnitsSpeedOfSound) {
     // Mach 0.8 at -50 C is the unit's 465.4587758 kt.

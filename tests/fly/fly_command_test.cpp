@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/work_dir.h"
 
 namespace {
@@ -159,8 +160,7 @@ const FlightCase kFlightCases[] = {
     {"HeadwindWithVariation", {"--wind", "045/80", "--magvar", "-15", "--tas", "300"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShortFlight, testing::ValuesIn(kFlightCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShortFlight, testing::ValuesIn(kFlightCases), CaseName());
 
 struct BadInputCase {
     const char* name;
@@ -201,7 +201,6 @@ const BadInputCase kBadInputCases[] = {
      "/nonexistent/QOR_INS.gau"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadInput, testing::ValuesIn(kBadInputCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BadInput, testing::ValuesIn(kBadInputCases), CaseName());
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Command-line options of `panelhost fly`: values taken, and bad values refused by name.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "panelhost/fly/fly_error.h"
 #include "panelhost/fly/fly_options.h"
+#include "tests/support/case_name.h"
 
 namespace fly {
 namespace {
@@ -32,6 +35,8 @@ struct BadCase {
     const char* message;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
 class BadOption : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadOption, IsRefusedWithItsName) {
@@ -57,8 +62,7 @@ const BadCase kBadCases[] = {
     {"TwoPlans", {"a.PLN", "b.PLN"}, "b.PLN: only one flight plan can be flown at a time"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadOption, testing::ValuesIn(kBadCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BadOption, testing::ValuesIn(kBadCases), CaseName());
 
 }  // namespace
 }  // namespace fly

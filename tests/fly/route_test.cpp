@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "panelhost/fly/fly_error.h"
 #include "panelhost/fly/route.h"
+#include "tests/support/case_name.h"
 #include "tests/support/work_dir.h"
 
 namespace fly {
@@ -17,6 +19,8 @@ struct CoordinateCase {
     double lat_deg;
     double lon_deg;
 };
+
+void PrintTo(const CoordinateCase& c, std::ostream* os) { *os << c.name; }
 
 class WaypointCoordinates : public testing::TestWithParam<CoordinateCase> {};
 
@@ -43,7 +47,7 @@ const CoordinateCase kCoordinateCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, WaypointCoordinates, testing::ValuesIn(kCoordinateCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         CaseName());
 
 TEST(WaypointLine, FirstWordCutToEightCharactersIsWaypoint) {
     EXPECT_TRUE(IsWaypointLine("waypoint.12=X, N1* 00.00', W1* 00.00',"));

@@ -7,6 +7,7 @@
 
 #include "nav/nav_update.h"
 #include "tests/import/import_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -178,6 +179,6 @@ TEST_P(ImportFailureTest, KeepsTheWaypointFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, ImportFailureTest, ::testing::ValuesIn(kFailureCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         CaseName());
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/import/import_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -63,7 +64,6 @@ TEST_P(PlanLineTest, WritesTheRecordOrSkipsTheLine) {
     EXPECT_FALSE(dir_.Exists(TEMP));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, PlanLineTest, ::testing::ValuesIn(kLineCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, PlanLineTest, ::testing::ValuesIn(kLineCases), CaseName());
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "store/plan_import_scan.h"
 #include "tests/import/import_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/skip_or_fail.h"
 
 namespace {
@@ -75,8 +76,7 @@ TEST_P(PlanScanTest, TakesWhatTheCLibraryScanTakes) {
     EXPECT_EQ(std::signbit(got.lon_minutes), std::signbit(lon_minutes));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, PlanScanTest, ::testing::ValuesIn(kScanCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, PlanScanTest, ::testing::ValuesIn(kScanCases), CaseName());
 
 // A host that switches the process to a locale with a decimal comma must not change what the
 // import reads or writes. The locale is built beside the tests when the system can build it.

@@ -16,6 +16,7 @@
 #include "panel/ins_gauge_callback.h"
 #include "host/gauge_records.h"
 #include "state/ins_state.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/work_dir.h"
 
@@ -41,8 +42,8 @@ constexpr int STEPS = 2500;
 constexpr std::int32_t LATCH_TICKS = 5;
 constexpr std::int32_t BLINK_HALF = 9;
 
-std::string SeedName(const testing::TestParamInfo<std::uint32_t>& seed_info) {
-    return "Seed" + std::to_string(seed_info.param);
+std::string SeedName(std::uint32_t seed) {
+    return "Seed" + std::to_string(seed);
 }
 
 class ClockTest : public testing::TestWithParam<std::uint32_t> {
@@ -243,7 +244,7 @@ TEST_P(ClockTables, OneTickStepsFollowTheLatchAndBlinkTables) {
     EXPECT_GT(blink_ons, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ClockProperty, testing::ValuesIn(SEEDS), SeedName);
-INSTANTIATE_TEST_SUITE_P(Seeds, ClockTables, testing::ValuesIn(SEEDS), SeedName);
+INSTANTIATE_TEST_SUITE_P(Seeds, ClockProperty, testing::ValuesIn(SEEDS), CaseNameBy{SeedName});
+INSTANTIATE_TEST_SUITE_P(Seeds, ClockTables, testing::ValuesIn(SEEDS), CaseNameBy{SeedName});
 
 }  // namespace

@@ -1,6 +1,7 @@
 // An ordinary update allocates nothing and opens no file: both gauges' service 6, both update
-// routines and every string callback, over many ticks, in every display state. A host of
-// plain arrays serves the unit, so every allocation or opening counted is the unit's own.
+// routines and every string callback, over many ticks, in every display state. The host
+// stand-in allocates nothing after construction, so every allocation or opening counted is the
+// unit's own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "binding/import_table.h"
 #include "cdu/keypad.h"
 #include "cdu/mode_keys.h"
 #include "host/elements.h"
@@ -18,31 +18,20 @@
 #include "panel/ins_elements.h"
 #include "state/ins_state.h"
 #include "tests/measure/call_counter.h"
+#include "tests/support/case_name.h"
+#include "tests/support/fake_host.h"
 #include "tests/support/work_dir.h"
 
 namespace {
 
-constexpr std::uint32_t TOKEN_LIMIT = 1024;
 constexpr int STRING_COUNT = 7;
-
-double host_vars[TOKEN_LIMIT];
-char texts[STRING_COUNT][16];
-PanelFunctionTable host_table;
-
-void HOSTCALL LookupFromArray(HostVar* variable) {
-    variable->previous = variable->value;
-    variable->value = variable->token < TOKEN_LIMIT ? host_vars[variable->token] : 0.0;
-}
-
-std::int32_t HOSTCALL IgnoreKeyEvent(std::uint32_t, std::uint32_t) { return 1; }
 
 StringElement* const STRINGS[STRING_COUNT] = {&right_display, &left_display,
                                               &wpt_number_display, &east_flag, &west_flag,
                                               &south_flag, &north_flag};
 
-void HOSTCALL UpdateStrings(ElementHeader*) {
-    for (StringElement* string : STRINGS) string->callback(string);
-}
+// The stand-in of the test running, for the cases' host values.
+FakeHost* host;
 
 // One entry point the host calls on an ordinary cycle.
 struct EntryPoint {
@@ -70,22 +59,22 @@ void Click(MouseOperation operation) { operation(&click_point, MOUSE_LEFT_SINGLE
 
 // Near the waypoint file's first record (47.45 N, 122.31 W), 240 m/s, wind from 250 degrees.
 void SetFlying(double latitude_deg, double east_longitude_deg) {
-    host_vars[TOKEN_LATITUDE] = latitude_deg * 111130.555557;
-    host_vars[TOKEN_LONGITUDE] = (east_longitude_deg < 0 ? 360 + east_longitude_deg
-                                                         : east_longitude_deg) * 781874935307.4;
-    host_vars[TOKEN_GROUND_SPEED] = 240;
-    host_vars[TOKEN_MAGVAR] = -15.5;
-    host_vars[TOKEN_WIND_SPEED] = 45;
-    host_vars[TOKEN_WIND_DIRECTION] = 250;
-    host_vars[TOKEN_MACH] = 0.78 * 20480;
-    host_vars[TOKEN_OAT] = -44;
-    host_vars[TOKEN_AP_MASTER] = 1;
-    host_vars[TOKEN_AP_HEADING] = 1;
+    host->Set(TOKEN_LATITUDE, latitude_deg * 111130.555557);
+    host->Set(TOKEN_LONGITUDE, (east_longitude_deg < 0 ? 360 + east_longitude_deg
+                                                       : east_longitude_deg) * 781874935307.4);
+    host->Set(TOKEN_GROUND_SPEED, 240);
+    host->Set(TOKEN_MAGVAR, -15.5);
+    host->Set(TOKEN_WIND_SPEED, 45);
+    host->Set(TOKEN_WIND_DIRECTION, 250);
+    host->Set(TOKEN_MACH, 0.78 * 20480);
+    host->Set(TOKEN_OAT, -44);
+    host->Set(TOKEN_AP_MASTER, 1);
+    host->Set(TOKEN_AP_HEADING, 1);
 }
 
 void SetPower(double battery, double main) {
-    host_vars[TOKEN_BATTERY_POWER] = battery;
-    host_vars[TOKEN_MAIN_POWER] = main;
+    host->Set(TOKEN_BATTERY_POWER, battery);
+    host->Set(TOKEN_MAIN_POWER, main);
 }
 
 struct UpdateCase {
@@ -121,29 +110,23 @@ const UpdateCase CASES[] = {
 class NoAllocationTest : public testing::TestWithParam<UpdateCase> {
 protected:
     NoAllocationTest() {
-        ins_state = InsState{};
-        host_table = PanelFunctionTable{};
-        host_table.LookupVar = LookupFromArray;
-        host_table.TriggerKeyEvent = IgnoreKeyEvent;
-        host_table.ElementListUpdate = UpdateStrings;
-        ImportTable.panel_table = &host_table;
-        for (double& value : host_vars) value = 0;
-        for (int k = 0; k < STRING_COUNT; ++k) STRINGS[k]->text = texts[k];
-        host_vars[TOKEN_TICK] = 500;
+        host = &stand_in;
+        stand_in.RunStringCallbacks(true);
+        stand_in.Set(TOKEN_TICK, 500);
         dir.Write("WAYPOINTS.DAT",
                   "1 0.82815289 2.13468313\n2 0.76026000 2.02843000\n3 0.0 1.9\n");
     }
-    ~NoAllocationTest() override {
-        for (StringElement* string : STRINGS) string->text = nullptr;
-        ImportTable.panel_table = nullptr;
-    }
+    ~NoAllocationTest() override { host = nullptr; }
+
+    void NextTick() { stand_in.Set(TOKEN_TICK, stand_in.Get(TOKEN_TICK) + 1); }
 
     // One host cycle, every entry point in the host's order.
     void Cycle(const std::vector<EntryPoint>& points) {
-        host_vars[TOKEN_TICK] += 1;
+        NextTick();
         for (const EntryPoint& point : points) point.call();
     }
 
+    FakeHost stand_in;
     WorkDir dir;
 };
 
@@ -159,7 +142,7 @@ TEST_P(NoAllocationTest, OrdinaryCyclesAllocateNothingAndOpenNoFile) {
     std::vector<CallCounts> counts(points.size(), CallCounts{0, 0});
     constexpr int TICKS = 40;       // two blink periods and several latch releases
     for (int cycle = 0; cycle < TICKS; ++cycle) {
-        host_vars[TOKEN_TICK] += 1;
+        NextTick();
         for (std::size_t k = 0; k < points.size(); ++k) {
             StartCounting();
             points[k].call();
@@ -169,6 +152,7 @@ TEST_P(NoAllocationTest, OrdinaryCyclesAllocateNothingAndOpenNoFile) {
         }
     }
     ASSERT_EQ(ins_state.wpt_reload, 0) << "a fetch was asked for during the counted cycles";
+    ASSERT_EQ(stand_in.strings_without_buffer(), 0);
     EXPECT_TRUE(GetParam().reached()) << "the case's state was not reached";
     for (std::size_t k = 0; k < points.size(); ++k) {
         EXPECT_EQ(counts[k].allocations, 0) << points[k].name;
@@ -176,10 +160,7 @@ TEST_P(NoAllocationTest, OrdinaryCyclesAllocateNothingAndOpenNoFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, NoAllocationTest, testing::ValuesIn(CASES),
-                         [](const testing::TestParamInfo<UpdateCase>& case_info) {
-                             return std::string(case_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(States, NoAllocationTest, testing::ValuesIn(CASES), CaseName());
 
 // The counters see what the unit would do wrong: an allocation through malloc or new, and the
 // waypoint fetch, which opens the file (and allocates its stream).
@@ -203,6 +184,28 @@ TEST_F(NoAllocationTest, CountersSeeAllocationsAndOpenings) {
     EXPECT_GE(fetch.opens, 1);
     EXPECT_GE(fetch.allocations, 1);
     EXPECT_EQ(ins_state.last_wpt_number, 3);
+}
+
+// The stand-in records into lists fixed at construction: calls past their capacity are counted,
+// not stored, and allocate nothing.
+TEST_F(NoAllocationTest, HostRecordsPastTheirCapacityAllocateNothing) {
+    HostVar variable{TOKEN_LATITUDE, {0, 0}, 0, 0};
+    stand_in.Set(TOKEN_LATITUDE, 12.5);
+    const std::size_t over = FakeHost::LOOKUP_CAPACITY + 10;
+    StartCounting();
+    for (std::size_t k = 0; k < over; ++k) stand_in.table().LookupVar(&variable);
+    for (std::size_t k = 0; k < FakeHost::KEY_EVENT_CAPACITY + 3; ++k) {
+        stand_in.table().TriggerKeyEvent(EVENT_HEADING_BUG_SET, 90);
+    }
+    const CallCounts made = StopCounting();
+    EXPECT_EQ(made.allocations, 0);
+    EXPECT_EQ(variable.value, 12.5);
+    EXPECT_EQ(stand_in.lookups().size(), FakeHost::LOOKUP_CAPACITY);
+    EXPECT_EQ(stand_in.lookups().dropped(), 10u);
+    EXPECT_EQ(stand_in.key_events().dropped(), 3u);
+    EXPECT_FALSE(stand_in.lookups() ==
+                 std::vector<std::uint32_t>(FakeHost::LOOKUP_CAPACITY, TOKEN_LATITUDE))
+        << "a list that dropped records matched a sequence";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The seven element-list routines of both gauge headers hand the INS root, the face, to their
 // host operation, passing the install handle and the generate phase on unchanged.
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -10,6 +11,8 @@
 #include "host/gauge_records.h"
 #include "module/linkage.h"
 #include "panel/ins_elements.h"
+#include "state/ins_state.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fake_host.h"
 
 namespace {
@@ -49,10 +52,10 @@ TEST_P(ElementListRoutineTest, HandsTheFaceToItsHostOperation) {
 INSTANTIATE_TEST_SUITE_P(
     BothGauges, ElementListRoutineTest,
     testing::Combine(testing::ValuesIn(kRoutines), testing::Values(0, 1)),
-    [](const testing::TestParamInfo<std::tuple<RoutineCase, int>>& param_info) {
-        return std::string(std::get<0>(param_info.param).routine) +
-               (std::get<1>(param_info.param) == 0 ? "_Ins" : "_InsUpdate");
-    });
+    CaseNameBy{[](const std::tuple<RoutineCase, int>& param) {
+        return std::string(std::get<0>(param).routine) +
+               (std::get<1>(param) == 0 ? "_Ins" : "_InsUpdate");
+    }});
 
 ElementHeader* installed_root;
 ResourceHandle installed_handle;
@@ -79,6 +82,33 @@ TEST(ElementListRoutines, PassTheHandleAndThePhaseOn) {
     EXPECT_EQ(installed_handle, 0x7F3A0000u);
     EXPECT_EQ(generated_root, &face.header);
     EXPECT_EQ(generated_phase, 3u);
+}
+
+// The benchmarks and the no-allocation test rely on the stand-in's update drawing the strings:
+// every string element of the chain gets a buffer of its own and its callback writes it; the
+// elements get their own text pointers back when the stand-in goes.
+TEST(ElementListRoutines, UpdateCanRunEveryStringCallbackWithABufferOfItsOwn) {
+    StringElement* const strings[] = {&right_display, &left_display, &wpt_number_display,
+                                      &east_flag, &west_flag, &south_flag, &north_flag};
+    char* const before[] = {strings[0]->text, strings[1]->text, strings[2]->text,
+                            strings[3]->text, strings[4]->text, strings[5]->text,
+                            strings[6]->text};
+    {
+        FakeHost host;
+        host.Set(TOKEN_MAIN_POWER, 1);
+        host.RunStringCallbacks(true);
+        Linkage.gauges[0]->update();
+        EXPECT_EQ(host.strings_without_buffer(), 0);
+        EXPECT_EQ(ins_state.main_power, 1) << "the string callbacks did not run";
+        for (int k = 0; k < 7; ++k) {
+            ASSERT_NE(strings[k]->text, nullptr) << strings[k]->header.name;
+            EXPECT_GT(std::strlen(strings[k]->text), 0u) << strings[k]->header.name;
+            for (int other = 0; other < k; ++other) {
+                EXPECT_NE(strings[k]->text, strings[other]->text) << strings[k]->header.name;
+            }
+        }
+    }
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(strings[k]->text, before[k]) << strings[k]->header.name;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "host/gauge_records.h"
+#include "tests/support/case_name.h"
+#include "tests/support/host_stand_in.h"
 
 namespace {
 
@@ -106,27 +108,20 @@ TEST_P(LoadedGaugeHeaderTest, HoldsTheTableValues) {
     for (std::uint32_t word : header.reserved_212) EXPECT_EQ(word, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Module, LoadedGaugeHeaderTest, testing::ValuesIn(kHeaders),
-                         [](const testing::TestParamInfo<HeaderCase>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Module, LoadedGaugeHeaderTest, testing::ValuesIn(kHeaders), CaseName());
 
 TEST_F(LoadedModuleTest, GaugesHaveTheirOwnCallbacks) {
     EXPECT_NE(linkage_->gauges[0]->callback, linkage_->gauges[1]->callback);
 }
 
-ElementHeader* queried_root;
-
-void HOSTCALL RecordQuery(ElementHeader* root) {
-    queried_root = root;
-}
-
 TEST_F(LoadedModuleTest, RoutinesReachTheHostThroughTheExportedImportTable) {
-    PanelFunctionTable table{};
-    table.ElementListQuery = RecordQuery;
-    imports_->panel_table = &table;
+    HostStandIn host;
+    imports_->panel_table = &host.table();
     linkage_->gauges[1]->query();
     imports_->panel_table = nullptr;
+    ASSERT_EQ(host.element_calls().size(), 1u);
+    EXPECT_STREQ(host.element_calls()[0].first, "query");
+    ElementHeader* queried_root = host.element_calls()[0].second;
     ASSERT_NE(queried_root, nullptr);
     EXPECT_EQ(queried_root, *linkage_->gauges[0]->element_list);
     EXPECT_STREQ(queried_root->name, "face");

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 struct SplitCase {
@@ -39,8 +41,7 @@ TEST_P(SplitDegreesTest, GivesSignedAndDisplayParts) {
     EXPECT_NEAR(split.minutes_abs, c.minutes_abs, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, SplitDegreesTest, ::testing::ValuesIn(kSplitCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Angles, SplitDegreesTest, ::testing::ValuesIn(kSplitCases), CaseName());
 
 TEST(SplitDegrees, BiasIsHalfTheMinuteStepNotATwelveThousandth) {
     // 0.00008333 degree falls short of 1/12000 (0.0000833333...): an angle short of a whole

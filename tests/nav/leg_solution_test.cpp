@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/nav/nav_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ TEST_P(LegTest, SolvesDistanceAndHeading) {
     EXPECT_EQ(host.key_events()[0].value, c.event_value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Legs, LegTest, ::testing::ValuesIn(kLegCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Legs, LegTest, ::testing::ValuesIn(kLegCases), CaseName());
 
 struct TimeCase {
     const char* name;
@@ -90,8 +90,7 @@ TEST_P(TimeToGoTest, SplitsHoursAndMinutes) {
     EXPECT_EQ(ins_state.ete_minutes, c.ete_minutes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, TimeToGoTest, ::testing::ValuesIn(kTimeCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Speeds, TimeToGoTest, ::testing::ValuesIn(kTimeCases), CaseName());
 
 TEST_F(NavTest, GroundSpeedInKnotsToAllDigits) {
     host.Set(TOKEN_GROUND_SPEED, 100);
@@ -153,8 +152,7 @@ TEST_P(WindTest, CorrectsHeadingIntoTheWind) {
     EXPECT_EQ(host.key_events()[0].value, c.event_value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Winds, WindTest, ::testing::ValuesIn(kWindCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Winds, WindTest, ::testing::ValuesIn(kWindCases), CaseName());
 
 TEST_F(NavTest, NoAirspeedAndNoWindSteersTheCourse) {
     SetPosition(0, 0);

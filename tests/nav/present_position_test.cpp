@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/nav/nav_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_P(PresentLatitudeTest, DecodesDegreesMinutesAndRadians) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Latitudes, PresentLatitudeTest, ::testing::ValuesIn(kLatitudeCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         CaseName());
 
 struct LongitudeCase {
     const char* name;
@@ -71,7 +72,7 @@ TEST_P(PresentLongitudeTest, DecodesDegreesMinutesAndRadians) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Longitudes, PresentLongitudeTest, ::testing::ValuesIn(kLongitudeCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         CaseName());
 
 TEST_F(NavTest, ServicesOtherThanUpdateDoNothing) {
     SetPosition(10, 20);

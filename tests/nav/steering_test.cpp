@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/nav/nav_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ TEST_P(SteeringTest, SendsHeadingThenSequences) {
     EXPECT_EQ(ins_state.hold_engaged, c.hold_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SteeringTest, ::testing::ValuesIn(kSteeringCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, SteeringTest, ::testing::ValuesIn(kSteeringCases), CaseName());
 
 TEST_F(NavTest, WithoutHoldNoHeadingIsSentAndNothingSequences) {
     host.Set(TOKEN_AP_MASTER, 1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/nav/nav_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -67,8 +68,7 @@ TEST_P(WaypointFetchTest, ReadsTheToWaypoint) {
     EXPECT_EQ(ins_state.wpt_reload, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, WaypointFetchTest, ::testing::ValuesIn(kFetchCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, WaypointFetchTest, ::testing::ValuesIn(kFetchCases), CaseName());
 
 TEST_F(NavTest, FetchSplitsWaypointIntoDegreesAndMinutes) {
     dir.Write("WAYPOINTS.DAT", "1 -0.50000000 1.00000000\n");

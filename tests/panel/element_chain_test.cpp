@@ -11,6 +11,7 @@
 #include "module/linkage.h"
 #include "panel/ins_elements.h"
 #include "panel/update_gauge.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -109,10 +110,7 @@ TEST_P(ElementChainTest, WalkReachesTheTableElement) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ins, ElementChainTest, testing::ValuesIn(kElements),
-                         [](const testing::TestParamInfo<ElementCase>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ins, ElementChainTest, testing::ValuesIn(kElements), CaseName());
 
 TEST(ElementChain, EndsAfterNorthFlag) {
     EXPECT_EQ(Walk(35), nullptr);

@@ -15,6 +15,7 @@
 #include "panel/ins_elements.h"
 #include "panel/update_gauge.h"
 #include "store/plan_import.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -107,9 +108,7 @@ TEST_P(InsMouseAreaTest, MatchesTheTableAndItsKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ins, InsMouseAreaTest, testing::ValuesIn(kAreas),
-                         [](const testing::TestParamInfo<AreaCase>& param_info) {
-                             return std::string(param_info.param.control);
-                         });
+                         CaseNameBy{[](const AreaCase& c) { return c.control; }});
 
 TEST(InsMouseAreas, ParentComesFirstAndMarkersEndTheList) {
     const MouseArea* areas = InsAreas();

@@ -8,6 +8,7 @@
 
 #include "cdu/display_text.h"
 #include "panel/ins_elements.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -60,9 +61,6 @@ TEST_P(StringElementTest, SharesTheCommonProperties) {
     EXPECT_EQ(element.text, nullptr) << "the host supplies the buffer";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ins, StringElementTest, testing::ValuesIn(kStrings),
-                         [](const testing::TestParamInfo<StringCase>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ins, StringElementTest, testing::ValuesIn(kStrings), CaseName());
 
 }  // namespace

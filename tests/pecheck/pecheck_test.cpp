@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tools/pecheck/gauge_module_checks.h"
 #include "tools/pecheck/pe_directories.h"
 
@@ -201,13 +202,8 @@ TEST_P(BrokenModule, FailsItsCheckSayingWhy) {
                       << Join(result->problems);
 }
 
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& case_info) {
-    return case_info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(PeCheck, BrokenModule, testing::ValuesIn(BROKEN_COPIES),
-                         CaseName<BrokenCopy>);
+                         CaseName());
 
 struct MalformedFile {
     const char* name;
@@ -241,6 +237,6 @@ TEST_P(MalformedModule, IsRefusedSayingWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PeCheck, MalformedModule, testing::ValuesIn(MALFORMED_FILES),
-                         CaseName<MalformedFile>);
+                         CaseName());
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/dib_image.h"
 #include "resource_files.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -66,6 +67,6 @@ TEST_P(BitmapFile, OnlyTheUpdateMarkerHasPureBlackAndItIsAllBlack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllBitmaps, BitmapFile, testing::ValuesIn(AllBitmaps()),
-                         [](const auto& test) { return BitmapName(test.param); });
+                         CaseNameBy{BitmapName});
 
 }  // namespace

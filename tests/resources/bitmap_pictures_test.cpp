@@ -9,6 +9,7 @@
 
 #include "platform/dib_image.h"
 #include "resource_files.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ constexpr PressedCase kPressed[] = {
     {4144, "key4"},  {4147, "key5"},  {4150, "key6"},   {4153, "key7"},     {4156, "key8"},
     {4159, "key9"},
 };
-INSTANTIATE_TEST_SUITE_P(AllPressedKeys, PressedKey, testing::ValuesIn(kPressed),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllPressedKeys, PressedKey, testing::ValuesIn(kPressed), CaseName());
 
 struct LitCase {
     std::uint32_t id;
@@ -116,8 +116,7 @@ constexpr LitCase kLit[] = {
     {4099, "hold_lamp", true}, {4102, "bat", false},      {4105, "alert", false},
     {4114, "set", false},      {4123, "last_wpt", false},
 };
-INSTANTIATE_TEST_SUITE_P(AllLitLamps, LitLamp, testing::ValuesIn(kLit),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllLitLamps, LitLamp, testing::ValuesIn(kLit), CaseName());
 
 TEST(FacePicture, DisplayWindowsUnderTheStringBoxesAreNearBlack) {
     const RgbaImage face = Load(4096);
@@ -175,8 +174,7 @@ TEST_P(SelectorKnob, NotchPointsAtItsLegendAndTheBarTheOtherWay) {
 
 constexpr PointerCase kKnobs[] = {
     {4162, "wpt", 1, -1}, {4165, "pos", -1, -1}, {4168, "hdg_time", -1, 1}, {4171, "dis_gs", 1, 1}};
-INSTANTIATE_TEST_SUITE_P(AllPositions, SelectorKnob, testing::ValuesIn(kKnobs),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllPositions, SelectorKnob, testing::ValuesIn(kKnobs), CaseName());
 
 class AutoManLever : public testing::TestWithParam<PointerCase> {};
 
@@ -190,7 +188,6 @@ TEST_P(AutoManLever, MarkPointsAtItsLegendAndTheHandleTheOtherWay) {
 }
 
 constexpr PointerCase kLevers[] = {{4174, "auto", -1, -1}, {4177, "man", 1, -1}};
-INSTANTIATE_TEST_SUITE_P(BothPositions, AutoManLever, testing::ValuesIn(kLevers),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothPositions, AutoManLever, testing::ValuesIn(kLevers), CaseName());
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/dib_image.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -86,7 +87,6 @@ constexpr BadDib kBad[] = {
     {"index_past_palette", 40 + 12 + 2, 3, false},
     {"zero_width", 4, 0, false},
 };
-INSTANTIATE_TEST_SUITE_P(Malformed, RejectedDib, testing::ValuesIn(kBad),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Malformed, RejectedDib, testing::ValuesIn(kBad), CaseName());
 
 }  // namespace

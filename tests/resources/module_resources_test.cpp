@@ -10,6 +10,7 @@
 #include "platform/dib_image.h"
 #include "platform/module_resources.h"
 #include "resource_files.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -83,8 +84,7 @@ std::vector<LoadedModule> Modules() {
     return modules;
 }
 
-INSTANTIATE_TEST_SUITE_P(Loaded, ModuleResources, testing::ValuesIn(Modules()),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Loaded, ModuleResources, testing::ValuesIn(Modules()), CaseName());
 
 TEST(ModuleResourcesWithoutModule, HandlesOfNoModuleFindNothing) {
     // The test program itself carries no resource note; an address where nothing is loaded

@@ -7,6 +7,7 @@
 
 #include "panelhost/code_page.h"
 #include "panelhost/scenario_parser.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ TEST_P(SplitWordsTest, GivesTheWords) {
     EXPECT_EQ(SplitWords(GetParam().line), GetParam().words);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, SplitWordsTest, testing::ValuesIn(kSplitCases),
-                         [](const testing::TestParamInfo<SplitCase>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Lines, SplitWordsTest, testing::ValuesIn(kSplitCases), CaseName());
 
 TEST(SplitWords, RefusesMalformedQuotes) {
     for (const char* line : {"x \"open", R"(x "a\b")", "x \"a\"b", "x a\"b\""}) {

@@ -2,6 +2,7 @@
 
 #include "state/conversions.h"
 #include "state/ins_state.h"
+#include "tests/support/case_name.h"
 
 TEST(InsState, FreshlyLoadedUnitSelectsWptWaypointOneAutoAndAsksForAFetch) {
     const InsState fresh{};
@@ -19,10 +20,25 @@ TEST(InsState, FreshlyLoadedUnitSelectsWptWaypointOneAutoAndAsksForAFetch) {
     EXPECT_EQ(fresh.mv_main_power.token, 566u);
 }
 
+namespace {
+
 struct ConversionCase {
+    const char* name;
     double value;
     std::int32_t whole;
     std::uint8_t low_byte;
+};
+
+const ConversionCase CONVERSION_CASES[] = {
+    {"BelowOneToZero", 0.9, 0, 0},
+    {"AboveMinusOneToZero", -0.9, 0, 0},
+    {"FractionDropped", 359.7, 359, 103},
+    {"LowByteOfWhole", 300.0, 300, 44},
+    {"NegativeTowardZero", -1.5, -1, 255},
+    {"HugeSaturatesHigh", 1e300, INT32_MAX, 255},
+    {"HugeNegativeSaturatesLow", -1e300, INT32_MIN, 0},
+    {"NotANumberToZero", std::numeric_limits<double>::quiet_NaN(), 0, 0},
+    {"InfinitySaturatesHigh", std::numeric_limits<double>::infinity(), INT32_MAX, 255},
 };
 
 class Conversion : public testing::TestWithParam<ConversionCase> {};
@@ -32,11 +48,6 @@ TEST_P(Conversion, TruncatesTowardZeroAndSaturates) {
     EXPECT_EQ(LowByte(GetParam().value), GetParam().low_byte);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, Conversion,
-    testing::Values(ConversionCase{0.9, 0, 0}, ConversionCase{-0.9, 0, 0},
-                    ConversionCase{359.7, 359, 103}, ConversionCase{300.0, 300, 44},
-                    ConversionCase{-1.5, -1, 255}, ConversionCase{1e300, INT32_MAX, 255},
-                    ConversionCase{-1e300, INT32_MIN, 0},
-                    ConversionCase{std::numeric_limits<double>::quiet_NaN(), 0, 0},
-                    ConversionCase{std::numeric_limits<double>::infinity(), INT32_MAX, 255}));
+INSTANTIATE_TEST_SUITE_P(Values, Conversion, testing::ValuesIn(CONVERSION_CASES), CaseName());
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "store/waypoint_file.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ TEST_P(FormatFixedTest, MatchesPrintf) {
     EXPECT_EQ(std::string(written, length), std::string(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatFixedTest, ::testing::ValuesIn(kFormatCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, FormatFixedTest, ::testing::ValuesIn(kFormatCases), CaseName());
 
 TEST(FormatRecord, WritesNumberAndBothCoordinates) {
     char record[RECORD_TEXT_MAX];
@@ -103,8 +103,7 @@ TEST_P(ScanFloatTest, ReadsLikeScanf) {
     EXPECT_EQ(end - c.text, reference_consumed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ScanFloatTest, ::testing::ValuesIn(kScanCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, ScanFloatTest, ::testing::ValuesIn(kScanCases), CaseName());
 
 TEST(ScanFloat, ReadsNotANumberAndInfinity) {
     float value = 0;
@@ -144,7 +143,6 @@ TEST_P(ScanIntTest, ReadsLikeScanf) {
     EXPECT_EQ(value, c.scans ? c.value : -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ScanIntTest, ::testing::ValuesIn(kIntCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, ScanIntTest, ::testing::ValuesIn(kIntCases), CaseName());
 
 }  // namespace

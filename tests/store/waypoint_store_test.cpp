@@ -6,6 +6,7 @@
 
 #include "store/waypoint_store.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -94,8 +95,7 @@ TEST_P(StoreWaypointTest, RewritesFile) {
     EXPECT_EQ(DirectoryNames(), std::vector<std::string>{c.file_name});
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, StoreWaypointTest, ::testing::ValuesIn(kStoreCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, StoreWaypointTest, ::testing::ValuesIn(kStoreCases), CaseName());
 
 TEST_F(StoreTest, WriteOfNoRecordsLeavesEmptyFile) {
     dir.Write("WAYPOINTS.DAT", "1 0.10000000 0.20000000\n");
