@@ -14,6 +14,7 @@
 #include "cdu/mode_keys.h"
 #include "host/elements.h"
 #include "host/gauge_records.h"
+#include "host/host_units.h"
 #include "module/linkage.h"
 #include "panel/ins_elements.h"
 #include "state/ins_state.h"
@@ -70,14 +71,14 @@ void Click(MouseOperation operation) { operation(&click_point, MOUSE_LEFT_SINGLE
 
 // Near the waypoint file's first record (47.45 N, 122.31 W), 240 m/s, wind from 250 degrees.
 void SetFlying(double latitude_deg, double east_longitude_deg) {
-    host_vars[TOKEN_LATITUDE] = latitude_deg * 111130.555557;
+    host_vars[TOKEN_LATITUDE] = latitude_deg * LAT_UNITS_PER_DEG;
     host_vars[TOKEN_LONGITUDE] = (east_longitude_deg < 0 ? 360 + east_longitude_deg
-                                                         : east_longitude_deg) * 781874935307.4;
+                                                         : east_longitude_deg) * LON_UNITS_PER_DEG;
     host_vars[TOKEN_GROUND_SPEED] = 240;
     host_vars[TOKEN_MAGVAR] = -15.5;
     host_vars[TOKEN_WIND_SPEED] = 45;
     host_vars[TOKEN_WIND_DIRECTION] = 250;
-    host_vars[TOKEN_MACH] = 0.78 * 20480;
+    host_vars[TOKEN_MACH] = 0.78 * MACH_UNITS;
     host_vars[TOKEN_OAT] = -44;
     host_vars[TOKEN_AP_MASTER] = 1;
     host_vars[TOKEN_AP_HEADING] = 1;
