@@ -5,8 +5,8 @@
 
 #include "state/ins_state.h"
 
-// Puts a waypoint at `number` (1 to 99) of s's table and rewrites the file. Latitude north positive and
-// longitude WEST positive, both in radians.
+// Puts a waypoint at `number` (1 to 99) of s's table and rewrites the file. Latitude north
+// positive and longitude WEST positive, both in radians.
 void StoreWaypoint(InsState& s, std::uint8_t number, double latitude, double longitude);
 
 // Writes records 1 to `count` (0 to 99) of s's waypoint table as the new waypoint file.

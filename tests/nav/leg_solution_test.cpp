@@ -72,8 +72,9 @@ constexpr double kHundredNm = 100.000001 / NM_PER_RAD;
 const TimeCase kTimeCases[] = {
     {"SlowIsStopped", kHundredNm, 20.5, 0, 0, 0, 0},
     {"HundredMetresPerSecond", kHundredNm, 100, 194.38444924406048, 0.51444445, 0, 30},
-    {"HalfAnHour", kHundredNm, 200 * 1852.0 / 3600, 200, 0.5, 0, 30},
-    {"LongestIsLimitedAfterSplit", 20 * kDegree, 40.0000001 * 1852 / 3600, 40.0000001, 24, 24, 58},
+    {"HalfAnHour", kHundredNm, 200 * METRES_PER_NM / SECONDS_PER_HOUR, 200, 0.5, 0, 30},
+    {"LongestIsLimitedAfterSplit", 20 * kDegree, 40.0000001 * METRES_PER_NM / SECONDS_PER_HOUR,
+     40.0000001, 24, 24, 58},
 };
 
 class TimeToGoTest : public NavTest, public ::testing::WithParamInterface<TimeCase> {};
