@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "nav/nav_constants.h"
+
 namespace bench_files {
 namespace {
 
@@ -37,11 +39,10 @@ void LeaveScratchDirectory(const std::string& directory) {
 bool WriteWaypointFile99() {
     std::FILE* file = std::fopen("WAYPOINTS.DAT", "w");
     if (file == nullptr) return false;
-    constexpr double rad_per_deg = 3.141592653589793 / 180;
     for (int k = 1; k <= 99; ++k) {
         std::fprintf(file, "%d %.8f %.8f\n", k,
-                     static_cast<double>(static_cast<float>(LatitudeDeg(k) * rad_per_deg)),
-                     static_cast<double>(static_cast<float>(LongitudeWestDeg(k) * rad_per_deg)));
+                     static_cast<double>(static_cast<float>(LatitudeDeg(k) * RAD_PER_DEG)),
+                     static_cast<double>(static_cast<float>(LongitudeWestDeg(k) * RAD_PER_DEG)));
     }
     return std::fclose(file) == 0;
 }

@@ -17,7 +17,10 @@
 #include "cdu/mode_keys.h"
 #include "host/elements.h"
 #include "host/gauge_records.h"
+#include "host/host_units.h"
 #include "module/linkage.h"
+#include "nav/nav_constants.h"
+#include "nav/waypoint_fetch.h"
 #include "panel/ins_elements.h"
 #include "state/ins_state.h"
 #include "store/plan_import.h"
@@ -25,8 +28,6 @@
 
 namespace {
 
-constexpr double TWO_PI = 6.283185307179586;
-constexpr double RAD_PER_DEG = 3.141592653589793 / 180;
 
 // Near Seattle, westbound wind, cruising at Mach 0.78, HOLD on the leg to Boise.
 constexpr double LATITUDE_DEG = 47.45;
@@ -40,13 +41,13 @@ bool SetUpFlyingUnit() {
     ins_state = InsState{};
     bench_host::Install();
     bench_host::Set(TOKEN_TICK, 1000);
-    bench_host::Set(TOKEN_LATITUDE, LATITUDE_DEG * 111130.555557);
-    bench_host::Set(TOKEN_LONGITUDE, (360 + LONGITUDE_EAST_DEG) * 781874935307.4);
+    bench_host::Set(TOKEN_LATITUDE, LATITUDE_DEG * LAT_UNITS_PER_DEG);
+    bench_host::Set(TOKEN_LONGITUDE, (360 + LONGITUDE_EAST_DEG) * LON_UNITS_PER_DEG);
     bench_host::Set(TOKEN_MAGVAR, -15.5);
     bench_host::Set(TOKEN_GROUND_SPEED, 240.0);
     bench_host::Set(TOKEN_WIND_SPEED, 45.0);
     bench_host::Set(TOKEN_WIND_DIRECTION, 250.0);
-    bench_host::Set(TOKEN_MACH, 0.78 * 20480);
+    bench_host::Set(TOKEN_MACH, 0.78 * MACH_UNITS);
     bench_host::Set(TOKEN_OAT, -44.0);
     bench_host::Set(TOKEN_AP_MASTER, 1);
     bench_host::Set(TOKEN_AP_HEADING, 1);
@@ -57,6 +58,7 @@ bool SetUpFlyingUnit() {
     ins_state.last_wpt_number = 2;
     ins_state.wpt_lat_rad = TO_LAT_RAD;
     ins_state.wpt_lon_rad = TO_LON_RAD;
+    DecodeToWaypoint(ins_state);
     bench_host::Cycle();                      // power copies refreshed
     OnSelectHdgTime(&click_point, MOUSE_LEFT_SINGLE);
     OnHold(&click_point, MOUSE_LEFT_SINGLE);
@@ -99,7 +101,7 @@ double TrigonometryOnly(const TrigInputs& in) {
                      std::sin(in.pos_lat) * std::cos(in.wpt_lat) * std::cos(lon_difference);
     double course = std::fmod(std::atan2(y, x), TWO_PI);
     course = std::fmod(course + in.magvar, TWO_PI);
-    const double tas = std::sqrt(1517 * in.oat_k) * in.mach;
+    const double tas = std::sqrt(SOUND_SPEED_SQ_KT2_PER_K * in.oat_k) * in.mach;
     const double wca_sine = std::sin(in.wind_dir + course - in.magvar) * (in.wind_speed / tas);
     const double heading = std::fmod(course - std::asin(wca_sine), TWO_PI);
     return distance + heading;
@@ -311,7 +313,7 @@ void StoreWaypointIn99Records(benchmark::State& state) {
     }
     ins_state = InsState{};
     ins_state.last_wpt_number = 99;
-    for (auto _ : state) StoreWaypoint(50, 0.7603, 2.0284);
+    for (auto _ : state) StoreWaypoint(ins_state, 50, 0.7603, 2.0284);
     bench_files::LeaveScratchDirectory(directory);
 }
 BENCHMARK(StoreWaypointIn99Records)->Unit(benchmark::kMicrosecond);
@@ -326,7 +328,7 @@ void ImportPlanOf99(benchmark::State& state) {
     ins_state = InsState{};
     for (auto _ : state) {
         ins_state.plan_import_pending = 1;
-        ImportFlightPlan();
+        ImportFlightPlan(ins_state);
     }
     bench_files::LeaveScratchDirectory(directory);
 }

@@ -20,31 +20,31 @@ std::size_t Capacity(const StringElement* element) {
     return static_cast<std::size_t>(element->max_length) + 1;
 }
 
-double StartFrame(const StringElement* element) {
+double StartFrame(InsState& s, const StringElement* element) {
     const double result = element->source_vars[0].value == 0.0 ? 1.0 : 0.0;
-    LookupVar(&ins_state.mv_batt_power);
-    ins_state.batt_power = LowByte(ins_state.mv_batt_power.value);
-    LookupVar(&ins_state.mv_main_power);
-    ins_state.main_power = LowByte(ins_state.mv_main_power.value);
+    LookupVar(&s.mv_batt_power);
+    s.batt_power = LowByte(s.mv_batt_power.value);
+    LookupVar(&s.mv_main_power);
+    s.main_power = LowByte(s.mv_main_power.value);
     return result;
 }
 
 // The TO waypoint lies past the last record of the waypoint file as last read.
-bool BeyondFile() {
-    return static_cast<std::int32_t>(ins_state.to_wpt) > ins_state.last_wpt_number;
+bool BeyondFile(const InsState& s) {
+    return static_cast<std::int32_t>(s.to_wpt) > s.last_wpt_number;
 }
 
-bool WptShown() {
-    return ins_state.sel_wpt == 1 && ins_state.set_mode == 0;
+bool WptShown(const InsState& s) {
+    return s.sel_wpt == 1 && s.set_mode == 0;
 }
 
-bool EchoShown() {
-    return ins_state.set_mode == 1 && ins_state.blink_on == 1;
+bool EchoShown(const InsState& s) {
+    return s.set_mode == 1 && s.blink_on == 1;
 }
 
-void BlankDisplayIfDue(StringElement* element) {
-    const bool echo_hidden = ins_state.set_mode == 1 && ins_state.blink_on == 0;
-    if (UnitOff() || echo_hidden)
+void BlankDisplayIfDue(const InsState& s, StringElement* element) {
+    const bool echo_hidden = s.set_mode == 1 && s.blink_on == 0;
+    if (UnitOff(s) || echo_hidden)
         WinTextBlank(element->text, Capacity(element), DISPLAY_BLANK_WIDTH);
 }
 
@@ -76,8 +76,8 @@ void AppendLongitude(TextBuffer& out, std::int32_t whole, double minutes) {
 }
 
 // " dd°dd.dd": the keyed latitude digits.
-void AppendLatitudeEcho(TextBuffer& out) {
-    const double* d = ins_state.lat_digit;
+void AppendLatitudeEcho(TextBuffer& out, const InsState& s) {
+    const double* d = s.lat_digit;
     AppendString(out, " ", 1);
     AppendDigit(out, d[0]);
     AppendDigit(out, d[1]);
@@ -90,8 +90,8 @@ void AppendLatitudeEcho(TextBuffer& out) {
 }
 
 // "ddd°dd.dd": the keyed longitude digits.
-void AppendLongitudeEcho(TextBuffer& out) {
-    const double* d = ins_state.lon_digit;
+void AppendLongitudeEcho(TextBuffer& out, const InsState& s) {
+    const double* d = s.lon_digit;
     AppendDigit(out, d[0]);
     AppendDigit(out, d[1]);
     AppendDigit(out, d[2]);
@@ -118,25 +118,23 @@ enum DisplayRow {
 
 // The last row of the display's table whose condition holds; `letter_keyed` is the entry's
 // hemisphere test of this display.
-DisplayRow ChooseRow(bool letter_keyed) {
-    const InsState& s = ins_state;
-    const bool beyond = BeyondFile();
+DisplayRow ChooseRow(const InsState& s, bool letter_keyed) {
+    const bool beyond = BeyondFile(s);
     DisplayRow row = ROW_NONE;
     if (s.sel_pos == 1) row = ROW_POSITION;
     if (s.sel_dis_gs == 1) row = ROW_DIS_GS;
     if (s.sel_dis_gs == 1 && beyond) row = ROW_DIS_GS_DASHES;
     if (s.sel_hdg_time == 1) row = ROW_HDG_TIME;
     if (s.sel_hdg_time == 1 && beyond) row = ROW_HDG_TIME_DASHES;
-    if (WptShown()) row = ROW_WAYPOINT;
-    if (WptShown() && beyond) row = ROW_WAYPOINT_DASHES;
-    if (EchoShown() && letter_keyed) row = ROW_ECHO;
-    if (EchoShown() && !letter_keyed) row = ROW_ECHO_NO_LETTER;
+    if (WptShown(s)) row = ROW_WAYPOINT;
+    if (WptShown(s) && beyond) row = ROW_WAYPOINT_DASHES;
+    if (EchoShown(s) && letter_keyed) row = ROW_ECHO;
+    if (EchoShown(s) && !letter_keyed) row = ROW_ECHO_NO_LETTER;
     return row;
 }
 
-void WriteLeft(StringElement* element, DisplayRow row) {
+void WriteLeft(const InsState& s, StringElement* element, DisplayRow row) {
     if (row == ROW_NONE) return;   // no write: the text stays
-    const InsState& s = ins_state;
     TextBuffer out = StartText(element->text, Capacity(element));
     switch (row) {
     case ROW_NONE: break;
@@ -147,17 +145,16 @@ void WriteLeft(StringElement* element, DisplayRow row) {
     case ROW_HDG_TIME_DASHES: AppendEach(out, "---.-"); break;
     case ROW_WAYPOINT: AppendLatitude(out, s.wpt_lat_whole, s.wpt_lat_min); break;
     case ROW_WAYPOINT_DASHES: AppendEach(out, " --\xB0--.--"); break;
-    case ROW_ECHO: AppendLatitudeEcho(out); break;
+    case ROW_ECHO: AppendLatitudeEcho(out, s); break;
     case ROW_ECHO_NO_LETTER:
-        AppendLatitudeEcho(out);
+        AppendLatitudeEcho(out, s);
         AppendString(out, "-", 1);
         break;
     }
 }
 
-void WriteRight(StringElement* element, DisplayRow row) {
+void WriteRight(const InsState& s, StringElement* element, DisplayRow row) {
     if (row == ROW_NONE) return;   // no write: the text stays
-    const InsState& s = ins_state;
     TextBuffer out = StartText(element->text, Capacity(element));
     switch (row) {
     case ROW_NONE: break;
@@ -173,9 +170,9 @@ void WriteRight(StringElement* element, DisplayRow row) {
     case ROW_HDG_TIME_DASHES: AppendEach(out, " --.--"); break;
     case ROW_WAYPOINT: AppendLongitude(out, s.wpt_lon_whole, s.wpt_lon_min); break;
     case ROW_WAYPOINT_DASHES: AppendEach(out, "---\xB0--.--"); break;
-    case ROW_ECHO: AppendLongitudeEcho(out); break;
+    case ROW_ECHO: AppendLongitudeEcho(out, s); break;
     case ROW_ECHO_NO_LETTER:
-        AppendLongitudeEcho(out);
+        AppendLongitudeEcho(out, s);
         AppendString(out, "-", 1);
         break;
     }
@@ -190,15 +187,14 @@ struct FlagRule {
     std::uint8_t entry_flag;
 };
 
-void WriteFlag(StringElement* element, const FlagRule& rule) {
-    const InsState& s = ins_state;
+void WriteFlag(const InsState& s, StringElement* element, const FlagRule& rule) {
     const bool pos = s.sel_pos == 1;
-    const bool letter = (pos && rule.position_test) || (WptShown() && rule.waypoint_test) ||
-                        (EchoShown() && rule.entry_flag == 1);
-    const bool blank = (pos && !rule.position_test) || (WptShown() && !rule.waypoint_test) ||
-                       (WptShown() && BeyondFile()) ||
+    const bool letter = (pos && rule.position_test) || (WptShown(s) && rule.waypoint_test) ||
+                        (EchoShown(s) && rule.entry_flag == 1);
+    const bool blank = (pos && !rule.position_test) || (WptShown(s) && !rule.waypoint_test) ||
+                       (WptShown(s) && BeyondFile(s)) ||
                        (s.set_mode == 1 && s.blink_on == 0) ||
-                       (EchoShown() && rule.entry_flag == 0) || s.sel_hdg_time == 1 ||
+                       (EchoShown(s) && rule.entry_flag == 0) || s.sel_hdg_time == 1 ||
                        s.sel_dis_gs == 1;
     if (!letter && !blank) return;
     // "%1s" of the letter or of "": one character either way, written in place.
@@ -209,60 +205,63 @@ void WriteFlag(StringElement* element, const FlagRule& rule) {
     if (capacity > 1) text[1] = '\0';
 }
 
-void FlagText(StringElement* element, const FlagRule& rule) {
-    if (UnitPowered()) WriteFlag(element, rule);
-    if (UnitOff()) WinTextBlank(element->text, Capacity(element), FLAG_BLANK_WIDTH);
+void FlagText(const InsState& s, StringElement* element, const FlagRule& rule) {
+    if (UnitPowered(s)) WriteFlag(s, element, rule);
+    if (UnitOff(s)) WinTextBlank(element->text, Capacity(element), FLAG_BLANK_WIDTH);
 }
 
 }  // namespace
 
 double HOSTCALL LeftDisplayText(StringElement* element) {
-    const double result = StartFrame(element);
-    const bool letter_keyed = ins_state.entry_s == 1 || ins_state.entry_n == 1;
-    if (UnitPowered()) WriteLeft(element, ChooseRow(letter_keyed));
-    BlankDisplayIfDue(element);
+    InsState& s = ins_state;
+    const double result = StartFrame(s, element);
+    const bool letter_keyed = s.entry_s == 1 || s.entry_n == 1;
+    if (UnitPowered(s)) WriteLeft(s, element, ChooseRow(s, letter_keyed));
+    BlankDisplayIfDue(s, element);
     return result;
 }
 
 double HOSTCALL RightDisplayText(StringElement* element) {
-    const double result = StartFrame(element);
-    const bool letter_keyed = ins_state.entry_e == 1 || ins_state.entry_w == 1;
-    if (UnitPowered()) WriteRight(element, ChooseRow(letter_keyed));
-    BlankDisplayIfDue(element);
+    InsState& s = ins_state;
+    const double result = StartFrame(s, element);
+    const bool letter_keyed = s.entry_e == 1 || s.entry_w == 1;
+    if (UnitPowered(s)) WriteRight(s, element, ChooseRow(s, letter_keyed));
+    BlankDisplayIfDue(s, element);
     return result;
 }
 
 double HOSTCALL WptNumberText(StringElement* element) {
-    const double result = StartFrame(element);
-    if (UnitPowered()) WinTextNumber(element->text, Capacity(element), ins_state.to_wpt);
-    if (UnitOff()) WinTextBlank(element->text, Capacity(element), NUMBER_BLANK_WIDTH);
+    InsState& s = ins_state;
+    const double result = StartFrame(s, element);
+    if (UnitPowered(s)) WinTextNumber(element->text, Capacity(element), s.to_wpt);
+    if (UnitOff(s)) WinTextBlank(element->text, Capacity(element), NUMBER_BLANK_WIDTH);
     return result;
 }
 
 double HOSTCALL NorthFlagText(StringElement* element) {
-    const double result = StartFrame(element);
-    const InsState& s = ins_state;
-    FlagText(element, {"N", s.pos_lat_deg >= 0.0, s.wpt_lat_rad >= 0.0, s.entry_n});
+    InsState& s = ins_state;
+    const double result = StartFrame(s, element);
+    FlagText(s, element, {"N", s.pos_lat_deg >= 0.0, s.wpt_lat_rad >= 0.0, s.entry_n});
     return result;
 }
 
 double HOSTCALL SouthFlagText(StringElement* element) {
-    const double result = StartFrame(element);
-    const InsState& s = ins_state;
-    FlagText(element, {"S", s.pos_lat_deg < 0.0, s.wpt_lat_rad < 0.0, s.entry_s});
+    InsState& s = ins_state;
+    const double result = StartFrame(s, element);
+    FlagText(s, element, {"S", s.pos_lat_deg < 0.0, s.wpt_lat_rad < 0.0, s.entry_s});
     return result;
 }
 
 double HOSTCALL WestFlagText(StringElement* element) {
-    const double result = StartFrame(element);
-    const InsState& s = ins_state;
-    FlagText(element, {"W", s.pos_lon_deg <= 0.0, s.wpt_lon_rad >= 0.0, s.entry_w});
+    InsState& s = ins_state;
+    const double result = StartFrame(s, element);
+    FlagText(s, element, {"W", s.pos_lon_deg <= 0.0, s.wpt_lon_rad >= 0.0, s.entry_w});
     return result;
 }
 
 double HOSTCALL EastFlagText(StringElement* element) {
-    const double result = StartFrame(element);
-    const InsState& s = ins_state;
-    FlagText(element, {"E", s.pos_lon_deg > 0.0, s.wpt_lon_rad < 0.0, s.entry_e});
+    InsState& s = ins_state;
+    const double result = StartFrame(s, element);
+    FlagText(s, element, {"E", s.pos_lon_deg > 0.0, s.wpt_lon_rad < 0.0, s.entry_e});
     return result;
 }

@@ -1,22 +1,22 @@
+// The entry echo's blink, timed on the host's tick counter.
 #include "cdu/entry_blink.h"
 
+#include "host/host_units.h"
 #include "state/conversions.h"
-#include "state/ins_state.h"
 
 namespace {
 
-constexpr double BLINK_PERIOD = 18.0;
-constexpr double BLINK_HALF = 9.0;
+constexpr double BLINK_PERIOD = TICKS_PER_SECOND;
+constexpr double BLINK_HALF = BLINK_PERIOD / 2;
 
-void StartPeriod(double tick) {
-    ins_state.blink_on = 0;
-    ins_state.blink_deadline = TruncToI32(tick + BLINK_PERIOD);
+void StartPeriod(InsState& s, double tick) {
+    s.blink_on = 0;
+    s.blink_deadline = TruncToI32(tick + BLINK_PERIOD);
 }
 
 }  // namespace
 
-void TimeEntryBlink(double tick) {
-    InsState& s = ins_state;
+void TimeEntryBlink(InsState& s, double tick) {
     if (s.set_mode != 1) {
         s.blink_on = 0;
         s.blink_armed = 0;
@@ -29,7 +29,7 @@ void TimeEntryBlink(double tick) {
     const double deadline = s.blink_deadline;
     if (deadline - BLINK_HALF == tick) s.blink_on = 1;
     if (deadline == tick)
-        StartPeriod(tick);
+        StartPeriod(s, tick);
     else if (tick > deadline || tick < deadline - BLINK_PERIOD)
-        StartPeriod(tick);   // the host skipped past the deadline or restarted its clock
+        StartPeriod(s, tick);   // the host skipped past the deadline or restarted its clock
 }

@@ -1,3 +1,4 @@
+// The key latch: latching a pressed key and releasing it once its ticks have passed.
 #include "cdu/key_latch.h"
 
 #include <cstdint>
@@ -23,20 +24,20 @@ bool MissedRelease(std::int32_t tick, std::int32_t release) {
 
 }  // namespace
 
-void LatchKey(KeyIndex key) {
-    ins_state.key_latch[key] = 1;
-    LookupVar(&ins_state.mv_tick);
-    ins_state.tick = TruncToI32(ins_state.mv_tick.value);
-    ins_state.key_release[key] = TickPlus(ins_state.tick, LATCH_TICKS);
+void LatchKey(InsState& s, KeyIndex key) {
+    s.key_latch[key] = 1;
+    LookupVar(&s.mv_tick);
+    s.tick = TruncToI32(s.mv_tick.value);
+    s.key_release[key] = TickPlus(s.tick, LATCH_TICKS);
 }
 
-void ReleaseKeyLatch(KeyIndex key, bool clock_went_back) {
-    const std::int32_t tick = ins_state.tick;
-    const std::int32_t release = ins_state.key_release[key];
-    const bool missed = ins_state.key_latch[key] != 0 && release != NO_RELEASE &&
+void ReleaseKeyLatch(InsState& s, KeyIndex key, bool clock_went_back) {
+    const std::int32_t tick = s.tick;
+    const std::int32_t release = s.key_release[key];
+    const bool missed = s.key_latch[key] != 0 && release != NO_RELEASE &&
                         (clock_went_back || MissedRelease(tick, release));
     if (tick == release || missed) {
-        ins_state.key_latch[key] = 0;
-        ins_state.key_release[key] = NO_RELEASE;
+        s.key_latch[key] = 0;
+        s.key_release[key] = NO_RELEASE;
     }
 }

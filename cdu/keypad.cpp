@@ -4,60 +4,59 @@
 
 #include "cdu/key_latch.h"
 #include "cdu/power.h"
+#include "nav/nav_constants.h"
 #include "state/ins_state.h"
 #include "store/waypoint_store.h"
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr double UNKEYED_DIGIT = 8.0;
 constexpr std::uint8_t ENTRY_COMPLETE = 16;
 
-void ResetDigits() {
-    for (double& digit : ins_state.lat_digit) digit = UNKEYED_DIGIT;
-    for (double& digit : ins_state.lon_digit) digit = UNKEYED_DIGIT;
+void ResetDigits(InsState& s) {
+    for (double& digit : s.lat_digit) digit = UNKEYED_DIGIT;
+    for (double& digit : s.lon_digit) digit = UNKEYED_DIGIT;
 }
 
-void Advance() {
-    ++ins_state.entry_pos;   // one byte: 255 becomes 0
+void Advance(InsState& s) {
+    ++s.entry_pos;   // one byte: 255 becomes 0
 }
 
-void Store(double& field, int digit) {
+void Store(InsState& s, double& field, int digit) {
     field = digit;
-    Advance();
+    Advance(s);
 }
 
-void SetLetter(std::uint8_t& flag) {
+void SetLetter(InsState& s, std::uint8_t& flag) {
     flag = 1;
-    Advance();
+    Advance(s);
 }
 
 // Key `digit` at the current position; a refused key leaves everything as it is.
-void EnterDigit(int digit) {
-    InsState& s = ins_state;
+void EnterDigit(InsState& s, int digit) {
     const std::uint8_t pos = s.entry_pos;
     switch (pos) {
     case 1:
-        if (digit == 2) SetLetter(s.entry_n);
-        if (digit == 8) SetLetter(s.entry_s);
+        if (digit == 2) SetLetter(s, s.entry_n);
+        if (digit == 8) SetLetter(s, s.entry_s);
         break;
     case 2:
-        if (digit <= 8) Store(s.lat_digit[0], digit);
+        if (digit <= 8) Store(s, s.lat_digit[0], digit);
         break;
     case 4:
-        if (digit <= 5) Store(s.lat_digit[2], digit);
+        if (digit <= 5) Store(s, s.lat_digit[2], digit);
         break;
     case 3: case 5: case 6: case 7:
-        Store(s.lat_digit[pos - 2], digit);
+        Store(s, s.lat_digit[pos - 2], digit);
         break;
     case 8:
-        if (digit == 4) SetLetter(s.entry_w);
-        if (digit == 6) SetLetter(s.entry_e);
+        if (digit == 4) SetLetter(s, s.entry_w);
+        if (digit == 6) SetLetter(s, s.entry_e);
         break;
     case 9:
         if (digit <= 1) {
             s.lon_hundreds_one = static_cast<std::uint8_t>(digit);
-            Store(s.lon_digit[0], digit);
+            Store(s, s.lon_digit[0], digit);
         }
         break;
     case 10:
@@ -67,31 +66,30 @@ void EnterDigit(int digit) {
             s.lon_at_180 = s.lon_hundreds_one == 0 ? 0 : 1;
             if (s.lon_at_180 == 1) digit = 8;
         }
-        Store(s.lon_digit[1], digit);
+        Store(s, s.lon_digit[1], digit);
         break;
     case 12:
-        if (digit <= 5) Store(s.lon_digit[3], digit);
+        if (digit <= 5) Store(s, s.lon_digit[3], digit);
         break;
     case 11: case 13: case 14: case 15:
-        Store(s.lon_digit[pos - 9], digit);
+        Store(s, s.lon_digit[pos - 9], digit);
         break;
     default:   // complete, or over-stepped: the position moves on, nothing is stored
-        Advance();
+        Advance(s);
         break;
     }
 }
 
-std::int32_t PressDigit(int digit) {
+std::int32_t PressDigit(InsState& s, int digit) {
     const auto key = static_cast<KeyIndex>(KEY_0 + digit);
-    if (KeyLatched(key)) return 0;
-    if (digit != 0 && ins_state.lon_at_180 == 1) return 0;   // refused without a latch
-    EnterDigit(digit);
-    LatchKey(key);
+    if (KeyLatched(s, key)) return 0;
+    if (digit != 0 && s.lon_at_180 == 1) return 0;   // refused without a latch
+    EnterDigit(s, digit);
+    LatchKey(s, key);
     return 0;
 }
 
-void ClearPosition() {
-    InsState& s = ins_state;
+void ClearPosition(InsState& s) {
     const std::uint8_t pos = --s.entry_pos;   // one byte: 0 becomes 255
     if (pos == 1) {
         s.entry_n = 0;
@@ -112,22 +110,23 @@ void ClearPosition() {
 }
 
 // The keyed entry in radians; a zero is never negated.
-void InsertEntry() {
-    InsState& s = ins_state;
+void InsertEntry(InsState& s) {
     s.wpt_reload = 1;
     s.set_mode = 0;
     s.blink_on = 0;
     const double* l = s.lat_digit;
     const double* g = s.lon_digit;
+    constexpr double per_minute = 1.0 / MINUTES_PER_DEG;
+    constexpr double per_half_turn = 1.0 / HALF_TURN_DEG;
     double latitude = (10.0 * l[0] + l[1] +
-                       (10.0 * l[2] + l[3] + 0.1 * l[4] + 0.01 * l[5]) * (1.0 / 60.0)) *
-                      PI * (1.0 / 180.0);
+                       (10.0 * l[2] + l[3] + 0.1 * l[4] + 0.01 * l[5]) * per_minute) *
+                      PI * per_half_turn;
     double longitude = (100.0 * g[0] + 10.0 * g[1] + g[2] +
-                        (10.0 * g[3] + g[4] + 0.1 * g[5] + 0.01 * g[6]) * (1.0 / 60.0)) *
-                       PI * (1.0 / 180.0);
+                        (10.0 * g[3] + g[4] + 0.1 * g[5] + 0.01 * g[6]) * per_minute) *
+                       PI * per_half_turn;
     if (s.entry_s == 1 && latitude != 0.0) latitude = 0.0 - latitude;
     if (s.entry_e == 1 && longitude != 0.0) longitude = 0.0 - longitude;   // west positive
-    StoreWaypoint(s.to_wpt, latitude, longitude);
+    StoreWaypoint(s, s.to_wpt, latitude, longitude);
     s.entry_n = 0;
     s.entry_s = 0;
     s.entry_w = 0;
@@ -138,9 +137,9 @@ void InsertEntry() {
 }  // namespace
 
 std::int32_t HOSTCALL OnSet(PixelPoint*, std::uint32_t) {
-    if (KeyLatched(KEY_SET)) return 0;
     InsState& s = ins_state;
-    if (s.set_mode == 0 && UnitPowered()) {
+    if (KeyLatched(s, KEY_SET)) return 0;
+    if (s.set_mode == 0 && UnitPowered(s)) {
         s.set_mode = 1;
         s.wpt_reload = 1;
         s.entry_pos = 1;
@@ -149,35 +148,37 @@ std::int32_t HOSTCALL OnSet(PixelPoint*, std::uint32_t) {
         s.entry_w = 0;
         s.entry_e = 0;
         s.lon_at_180 = 0;
-        ResetDigits();
+        ResetDigits(s);
     } else {
         s.set_mode = 0;
     }
-    LatchKey(KEY_SET);
+    LatchKey(s, KEY_SET);
     return 0;
 }
 
 std::int32_t HOSTCALL OnInsert(PixelPoint*, std::uint32_t) {
-    if (KeyLatched(KEY_INSERT)) return 0;
-    if (ins_state.set_mode == 1 && ins_state.entry_pos == ENTRY_COMPLETE) InsertEntry();
-    LatchKey(KEY_INSERT);
+    InsState& s = ins_state;
+    if (KeyLatched(s, KEY_INSERT)) return 0;
+    if (s.set_mode == 1 && s.entry_pos == ENTRY_COMPLETE) InsertEntry(s);
+    LatchKey(s, KEY_INSERT);
     return 0;
 }
 
 std::int32_t HOSTCALL OnClear(PixelPoint*, std::uint32_t) {
-    if (KeyLatched(KEY_CLEAR)) return 0;
-    ClearPosition();
-    LatchKey(KEY_CLEAR);
+    InsState& s = ins_state;
+    if (KeyLatched(s, KEY_CLEAR)) return 0;
+    ClearPosition(s);
+    LatchKey(s, KEY_CLEAR);
     return 0;
 }
 
-std::int32_t HOSTCALL OnKey0(PixelPoint*, std::uint32_t) { return PressDigit(0); }
-std::int32_t HOSTCALL OnKey1(PixelPoint*, std::uint32_t) { return PressDigit(1); }
-std::int32_t HOSTCALL OnKey2(PixelPoint*, std::uint32_t) { return PressDigit(2); }
-std::int32_t HOSTCALL OnKey3(PixelPoint*, std::uint32_t) { return PressDigit(3); }
-std::int32_t HOSTCALL OnKey4(PixelPoint*, std::uint32_t) { return PressDigit(4); }
-std::int32_t HOSTCALL OnKey5(PixelPoint*, std::uint32_t) { return PressDigit(5); }
-std::int32_t HOSTCALL OnKey6(PixelPoint*, std::uint32_t) { return PressDigit(6); }
-std::int32_t HOSTCALL OnKey7(PixelPoint*, std::uint32_t) { return PressDigit(7); }
-std::int32_t HOSTCALL OnKey8(PixelPoint*, std::uint32_t) { return PressDigit(8); }
-std::int32_t HOSTCALL OnKey9(PixelPoint*, std::uint32_t) { return PressDigit(9); }
+std::int32_t HOSTCALL OnKey0(PixelPoint*, std::uint32_t) { return PressDigit(ins_state, 0); }
+std::int32_t HOSTCALL OnKey1(PixelPoint*, std::uint32_t) { return PressDigit(ins_state, 1); }
+std::int32_t HOSTCALL OnKey2(PixelPoint*, std::uint32_t) { return PressDigit(ins_state, 2); }
+std::int32_t HOSTCALL OnKey3(PixelPoint*, std::uint32_t) { return PressDigit(ins_state, 3); }
+std::int32_t HOSTCALL OnKey4(PixelPoint*, std::uint32_t) { return PressDigit(ins_state, 4); }
+std::int32_t HOSTCALL OnKey5(PixelPoint*, std::uint32_t) { return PressDigit(ins_state, 5); }
+std::int32_t HOSTCALL OnKey6(PixelPoint*, std::uint32_t) { return PressDigit(ins_state, 6); }
+std::int32_t HOSTCALL OnKey7(PixelPoint*, std::uint32_t) { return PressDigit(ins_state, 7); }
+std::int32_t HOSTCALL OnKey8(PixelPoint*, std::uint32_t) { return PressDigit(ins_state, 8); }
+std::int32_t HOSTCALL OnKey9(PixelPoint*, std::uint32_t) { return PressDigit(ins_state, 9); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "host/panel_interface.h"
+#include "state/ins_state.h"
 
 std::int32_t HOSTCALL OnSelectPos(PixelPoint* relative_point, std::uint32_t mouse_flags);
 std::int32_t HOSTCALL OnSelectWpt(PixelPoint* relative_point, std::uint32_t mouse_flags);
@@ -16,4 +17,4 @@ std::int32_t HOSTCALL OnLastWpt(PixelPoint* relative_point, std::uint32_t mouse_
 std::int32_t HOSTCALL OnWptInc(PixelPoint* relative_point, std::uint32_t mouse_flags);
 
 // Plays the click sound of the selector and the switch.
-void PlayClick();
+void PlayClick(InsState& s);

@@ -59,26 +59,26 @@ bool Released(const InsState& s, KeyIndex key) {
 }
 
 // Pressed image of a key without a lamp: shown while latched, hidden once released.
-void PressedKey(const InsState& s, ElementHeader* pressed, KeyIndex key, bool clock_went_back) {
+void PressedKey(InsState& s, ElementHeader* pressed, KeyIndex key, bool clock_went_back) {
     if (Latched(s, key)) Show(pressed);
-    ReleaseKeyLatch(key, clock_went_back);
+    ReleaseKeyLatch(s, key, clock_went_back);
     if (Released(s, key)) Hide(pressed);
 }
 
 // A key with a lamp (SET with entry mode, LAST WPT with its arming): the lit image while the
 // mode is on and the key is not held, the pressed image from the press until the mode ends.
-void LampKey(const InsState& s, ElementHeader* lamp, ElementHeader* pressed, KeyIndex key,
+void LampKey(InsState& s, ElementHeader* lamp, ElementHeader* pressed, KeyIndex key,
              std::uint8_t mode, bool clock_went_back) {
     if (mode == 0 || (mode == 1 && Latched(s, key))) Hide(lamp);
     if (Released(s, key) && mode == 1) Show(lamp);
     if (Latched(s, key)) Show(pressed);
-    ReleaseKeyLatch(key, clock_went_back);
+    ReleaseKeyLatch(s, key, clock_went_back);
     if (Released(s, key) && mode == 0) Hide(pressed);
 }
 
-void ShowLampsAndKeys(const InsState& s, const Images& e, bool clock_went_back) {
-    if (s.hold_engaged == 0 || (s.hold_engaged == 1 && UnitOff())) Hide(e[IMAGE_HOLD_LAMP]);
-    if (s.hold_engaged == 1 && UnitPowered()) Show(e[IMAGE_HOLD_LAMP]);
+void ShowLampsAndKeys(InsState& s, const Images& e, bool clock_went_back) {
+    if (s.hold_engaged == 0 || (s.hold_engaged == 1 && UnitOff(s))) Hide(e[IMAGE_HOLD_LAMP]);
+    if (s.hold_engaged == 1 && UnitPowered(s)) Show(e[IMAGE_HOLD_LAMP]);
 
     const bool back = clock_went_back;
     PressedKey(s, e[IMAGE_HOLD_DOWN], KEY_HOLD, back);
@@ -98,24 +98,24 @@ void ShowLampsAndKeys(const InsState& s, const Images& e, bool clock_went_back) 
     ShowIf(e[IMAGE_AUTO_KNOB], s.auto_mode == 1);
     ShowIf(e[IMAGE_MAN_KNOB], s.man_mode == 1);
 
-    if (s.main_power == 1 || UnitOff()) Hide(e[IMAGE_BAT_LAMP]);
+    if (s.main_power == 1 || UnitOff(s)) Hide(e[IMAGE_BAT_LAMP]);
     if (s.batt_power == 1 && s.main_power == 0) Show(e[IMAGE_BAT_LAMP]);
 
     // ALERT: under two minutes to go while moving.
-    if (s.ete_minutes >= 2.0 || s.ete_whole_hours != 0 || s.gs_kt < 1.0 || UnitOff())
+    if (s.ete_minutes >= 2.0 || s.ete_whole_hours != 0 || s.gs_kt < 1.0 || UnitOff(s))
         Hide(e[IMAGE_ALERT_LAMP]);
-    if (s.ete_minutes < 2.0 && s.ete_whole_hours == 0 && s.gs_kt > 1.0 && UnitPowered())
+    if (s.ete_minutes < 2.0 && s.ete_whole_hours == 0 && s.gs_kt > 1.0 && UnitPowered(s))
         Show(e[IMAGE_ALERT_LAMP]);
 }
 
 void RefreshPanel(InsState& s, GaugeHeader* gauge, const RefreshImageChain& chain) {
-    if (s.plan_import_pending == 1) ImportFlightPlan();
+    if (s.plan_import_pending == 1) ImportFlightPlan(s);
     LookupVar(&s.mv_batt_power);
     s.batt_power = LowByte(s.mv_batt_power.value);
     LookupVar(&s.mv_tick);
     const std::int32_t previous_tick = s.tick;     // of the last refresh or accepted press
     s.tick = TruncToI32(s.mv_tick.value);
-    TimeEntryBlink(s.mv_tick.value);
+    TimeEntryBlink(s, s.mv_tick.value);
     Images images;
     FindImages(gauge, chain, images);
     ShowLampsAndKeys(s, images, s.tick < previous_tick);

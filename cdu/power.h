@@ -4,10 +4,10 @@
 
 #include "state/ins_state.h"
 
-inline bool UnitPowered() {
-    return ins_state.main_power == 1 || ins_state.batt_power == 1;
+inline bool UnitPowered(const InsState& s) {
+    return s.main_power == 1 || s.batt_power == 1;
 }
 
-inline bool UnitOff() {
-    return ins_state.main_power == 0 && ins_state.batt_power == 0;
+inline bool UnitOff(const InsState& s) {
+    return s.main_power == 0 && s.batt_power == 0;
 }

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(ins_state.plan_import_pending == 1, "click with a plan asked for no import");
     if (plan_gone) std::remove(PLAN_FILE);
     ins_state.wpt_reload = 0;
-    ImportFlightPlan();
+    ImportFlightPlan(ins_state);
 
     Require(ins_state.plan_import_pending == 0 && ins_state.plan_wpt_count == 0,
             "request or count not cleared");

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto number = static_cast<std::uint8_t>(1 + (data[1] & 0x7F) % 99);
     double lat = (data[0] - 128) / 81.0;
     double lon = (data[1] - 128) / 40.0;
-    StoreWaypoint(number, lat, lon);
+    StoreWaypoint(ins_state, number, lat, lon);
 
     Require(DirectoryListing() == file_name, "files left after INSERT", DirectoryListing());
     std::string text = ReadFile(file_name).value_or("");

@@ -28,12 +28,12 @@ struct HostVar {
     double previous;                // value before the last refresh, kept by the host
 };
 
-// Host variable tokens the unit reads.
+// Host variable tokens the unit reads; their units are in host/host_units.h.
 enum HostToken : std::uint32_t {
-    TOKEN_TICK = 1,                 // tick counter, 18 counts per second
-    TOKEN_MACH = 64,                // Mach number x 20480
-    TOKEN_LATITUDE = 71,            // 111130.555557 units per degree, north positive
-    TOKEN_LONGITUDE = 72,           // 48-bit angle, 781874935307.4 units per degree
+    TOKEN_TICK = 1,                 // tick counter, TICKS_PER_SECOND counts a second
+    TOKEN_MACH = 64,                // Mach number x MACH_UNITS
+    TOKEN_LATITUDE = 71,            // LAT_UNITS_PER_DEG units a degree, north positive
+    TOKEN_LONGITUDE = 72,           // 48-bit angle, LON_UNITS_PER_DEG units a degree
     TOKEN_MAGVAR = 82,              // magnetic variation, degrees
     TOKEN_AP_MASTER = 103,          // first autopilot input, a flag
     TOKEN_AP_HEADING = 106,         // second autopilot input, a flag

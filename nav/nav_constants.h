@@ -3,28 +3,35 @@
 
 #include <bit>
 #include <cstdint>
+#include <numbers>
 
-inline constexpr double PI = 3.141592653589793;
+// The unit's pi is the double nearest to pi, which is std::numbers::pi; the waypoint store,
+// below the navigation computer, uses std::numbers::pi directly and gets these same bits.
+inline constexpr double PI = std::numbers::pi;
 inline constexpr double TWO_PI = 6.283185307179586;
 inline constexpr double RAD_PER_DEG = 0.017453292519943295;
 inline constexpr double DEG_PER_RAD = 57.29577951308232;
 inline constexpr double NM_PER_RAD = 3437.7467707849396;        // 10800 / pi
 inline constexpr double KELVIN_AT_ZERO_CELSIUS = 273.15;
 
+inline constexpr double HALF_TURN_DEG = 180;
+inline constexpr double FULL_TURN_DEG = 360;
+inline constexpr double MINUTES_PER_DEG = 60;
+inline constexpr double MINUTES_PER_HOUR = 60;
+
+// Square of the speed of sound in knots per kelvin of air temperature: the speed of sound is
+// sqrt(SOUND_SPEED_SQ_KT2_PER_K * oat_k) knots.
+inline constexpr double SOUND_SPEED_SQ_KT2_PER_K = 1517;
+
 // Half the 0.01-minute display step, in degrees: a split takes the nearer whole degree when
 // the angle falls short of it by less than this.
 inline constexpr double SPLIT_BIAS_DEG = 0.00008333;
-
-inline constexpr double LAT_UNITS_PER_DEG = 111130.555557;
-inline constexpr double LON_UNITS_PER_DEG = 781874935307.4;
-inline constexpr double LON_WEST_HALF_ABOVE = 140737488355332.0;   // 2^47 + 4
 
 inline constexpr double GROUND_SPEED_MIN_KT = 40;
 inline constexpr double ARRIVAL_DIST_NM = 0.5;
 inline constexpr double DIST_MAX_NM = 999;
 inline constexpr double ETE_MAX_HOURS = 24;
 inline constexpr double NO_WIND_CORRECTION = -999;
-inline constexpr double MACH_UNITS = 20480;
 
 static_assert(std::bit_cast<std::uint64_t>(PI) == 0x400921FB54442D18);
 static_assert(std::bit_cast<std::uint64_t>(TWO_PI) == 0x401921FB54442D18);

@@ -1,19 +1,17 @@
+// Steering step: the heading bug, arrival sequencing, HOLD release and the autopilot inputs.
 #include "nav/steering.h"
 
 #include <cstdint>
 
 #include "binding/host_calls.h"
-#include "nav/nav_constants.h"
+#include "nav/nav_math.h"
 #include "state/conversions.h"
-#include "state/ins_state.h"
 #include "state/waypoint_table.h"
 
-void Steer() {
-    InsState& s = ins_state;
-
+void Steer(InsState& s) {
     if (s.hold_engaged == 1) {
-        TriggerKeyEvent(EVENT_HEADING_BUG_SET, static_cast<std::uint32_t>(TruncToI32(s.hdg_deg)));
-        const bool arrived = !(s.dist_nm > ARRIVAL_DIST_NM);
+        TriggerKeyEvent(EVENT_HEADING_BUG_SET, HeadingBugValue(s.hdg_deg));
+        const bool arrived = Arrived(s.dist_nm);
         // Waypoint numbers stop at the table's last entry, whatever the file holds beyond it.
         const std::int32_t last_number =
             s.last_wpt_number < WAYPOINT_COUNT_MAX ? s.last_wpt_number : WAYPOINT_COUNT_MAX;

@@ -2,4 +2,7 @@
 // arrival, HOLD release, and the selector's fall-back to WPT.
 #pragma once
 
-void Steer();
+#include "state/ins_state.h"
+
+// Sends the heading, then reads the two autopilot inputs, in that order.
+void Steer(InsState& s);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "host/host_units.h"
 #include "host/panel_interface.h"
 
 double HostVariables::Get(std::uint32_t token) const {
@@ -11,17 +12,14 @@ double HostVariables::Get(std::uint32_t token) const {
 
 namespace {
 
-constexpr double kLatitudeUnitsPerDegree = 111130.555557;
-constexpr double kLongitudeUnitsPerDegree = 781874935307.4;
-
 double Same(double value) { return value; }
-double LatitudeUnits(double degrees) { return degrees * kLatitudeUnitsPerDegree; }
+double LatitudeUnits(double degrees) { return degrees * LAT_UNITS_PER_DEG; }
 // The host's longitude is an angle of 0 to 360 degrees east.
 double LongitudeUnits(double degrees) {
-    return (degrees < 0.0 ? degrees + 360.0 : degrees) * kLongitudeUnitsPerDegree;
+    return (degrees < 0.0 ? degrees + 360.0 : degrees) * LON_UNITS_PER_DEG;
 }
-double MetresPerSecond(double knots) { return knots * 1852.0 / 3600.0; }
-double MachUnits(double mach) { return mach * 20480.0; }
+double MetresPerSecond(double knots) { return knots * METRES_PER_NM / SECONDS_PER_HOUR; }
+double MachUnits(double mach) { return mach * MACH_UNITS; }
 
 constexpr std::array kVariables = {
     PersonUnitVariable{"lat", TOKEN_LATITUDE, LatitudeUnits},

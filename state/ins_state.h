@@ -93,6 +93,8 @@ struct InsState {
     double pos_lon_rad = 0;
     double wpt_lat_rad = 0;             // TO waypoint, radians; longitude WEST positive
     double wpt_lon_rad = 0;
+    double wpt_sin_lat = 0;             // sin(wpt_lat_rad), kept with it by the waypoint decode
+    double wpt_cos_lat = 1;             // cos(wpt_lat_rad), likewise
     double wpt_lat_deg = 0;             // the same in degrees, same signs
     double wpt_lon_deg = 0;
     std::int32_t wpt_lat_whole = 0;     // absolute whole degrees for display

@@ -1,10 +1,10 @@
+// Import of the host's flight plan: the plan-load area and the two-pass import.
 #include "store/plan_import.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-#include "state/ins_state.h"
 #include "store/file_names.h"
 #include "store/plan_import_scan.h"
 #include "store/waypoint_file.h"
@@ -32,7 +32,7 @@ bool IsWaypointLine(const char* line) {
 // First pass: copies the coordinate text of every waypoint line (from three characters
 // before its first "* " to its end) to the temporary file, one line each. A line longer
 // than a read arrives in pieces; each piece counts as a line of its own.
-void CollectWaypointLines(std::FILE* plan, std::FILE* temp) {
+void CollectWaypointLines(InsState& s, std::FILE* plan, std::FILE* temp) {
     char line[LINE_BUFFER_SIZE];
     while (ReadLinePiece(plan, line)) {
         if (!IsWaypointLine(line)) continue;
@@ -42,20 +42,20 @@ void CollectWaypointLines(std::FILE* plan, std::FILE* temp) {
         std::fputs(copy, temp);
         std::size_t length = std::strlen(line);
         if (line[length - 1] != '\n') std::fputc('\n', temp);
-        if (ins_state.plan_wpt_count < INT32_MAX) ++ins_state.plan_wpt_count;
+        if (s.plan_wpt_count < INT32_MAX) ++s.plan_wpt_count;
     }
 }
 
 // Second pass: converts each copied line that scans in full into the next table entry,
 // up to the table's 99. Returns the number of entries filled. Every copied line is shorter
 // than a read: its waypoint token stands at least 8 characters before the "* ".
-std::int32_t ConvertWaypointLines(std::FILE* temp) {
+std::int32_t ConvertWaypointLines(InsState& s, std::FILE* temp) {
     std::int32_t count = 0;
     char line[LINE_BUFFER_SIZE];
     while (count < WAYPOINT_COUNT_MAX && ReadLinePiece(temp, line)) {
         PlanCoordinates scanned;
         if (!ScanPlanCoordinates(line, &scanned)) continue;
-        WaypointEntry& entry = ins_state.wpt_table.entries[count];
+        WaypointEntry& entry = s.wpt_table.entries[count];
         entry.lat_rad = PlanAngleRadians(scanned.lat_whole, scanned.lat_minutes,
                                          scanned.lat_letter == 'S');
         entry.lon_rad = PlanAngleRadians(scanned.lon_whole, scanned.lon_minutes,
@@ -65,56 +65,57 @@ std::int32_t ConvertWaypointLines(std::FILE* temp) {
     return count;
 }
 
-void FinishImport() {
-    ins_state.plan_import_pending = 0;
-    ins_state.plan_wpt_count = 0;
+void FinishImport(InsState& s) {
+    s.plan_import_pending = 0;
+    s.plan_wpt_count = 0;
 }
 
 }  // namespace
 
 std::int32_t HOSTCALL OnLoadPlan(PixelPoint*, std::uint32_t) {
+    InsState& s = ins_state;
     std::FILE* plan = OpenFileNoCase(PLAN_FILE, "r");
     if (plan != nullptr) {
-        ins_state.plan_import_pending = 1;
-        ins_state.wpt_reload = 1;
+        s.plan_import_pending = 1;
+        s.wpt_reload = 1;
         std::fclose(plan);
     } else {
-        ins_state.plan_import_pending = 0;
+        s.plan_import_pending = 0;
     }
     return 0;
 }
 
-void ImportFlightPlan() {
-    ins_state.plan_wpt_count = 0;
+void ImportFlightPlan(InsState& s) {
+    s.plan_wpt_count = 0;
     // The temporary file's name belongs to the import: one left by an earlier run, or one that
     // exists but cannot be written, does not stay.
     std::FILE* plan = OpenFileNoCase(PLAN_FILE, "r");
     if (plan == nullptr) {
         std::remove(TEMP_FILE);
-        FinishImport();
+        FinishImport(s);
         return;
     }
     std::FILE* temp = std::fopen(TEMP_FILE, "w+");
     if (temp == nullptr) {
         std::remove(TEMP_FILE);
         std::fclose(plan);
-        FinishImport();
+        FinishImport(s);
         return;
     }
-    CollectWaypointLines(plan, temp);
+    CollectWaypointLines(s, plan, temp);
     // A plan that could not be read to its end, or a temporary file that did not take every
     // line, would replace the list with part of the plan: the old file stays instead.
     bool collected = !std::ferror(plan) && std::fflush(temp) == 0 && !std::ferror(temp);
     if (collected) {
         std::rewind(temp);
-        std::int32_t count = ConvertWaypointLines(temp);
+        std::int32_t count = ConvertWaypointLines(s, temp);
         if (!std::ferror(temp)) {
-            WriteWaypointFile(count);
-            ins_state.wpt_reload = 1;   // a fetch served between click and import read the old file
+            WriteWaypointFile(s, count);
+            s.wpt_reload = 1;   // a fetch served between click and import read the old file
         }
     }
     std::fclose(temp);
     std::remove(TEMP_FILE);
     std::fclose(plan);
-    FinishImport();
+    FinishImport(s);
 }

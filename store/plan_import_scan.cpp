@@ -1,8 +1,10 @@
+// The coordinates of a flight plan's waypoint line, scanned and turned into radians.
 #include "store/plan_import_scan.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <numbers>
 
 #include "store/number_text.h"
 
@@ -55,8 +57,8 @@ bool ScanPlanCoordinates(const char* text, PlanCoordinates* out) {
 }
 
 float PlanAngleRadians(std::int32_t whole, float minutes, bool negate) {
-    constexpr double pi = 3.141592653589793;
-    float angle = static_cast<float>((whole + minutes * (1.0 / 60.0)) * pi * (1.0 / 180.0));
+    float angle = static_cast<float>((whole + minutes * (1.0 / 60.0)) * std::numbers::pi *
+                                     (1.0 / 180.0));
     if (negate) angle = 0.0f - angle;
     return angle == 0.0f ? 0.0f : angle;    // never -0
 }

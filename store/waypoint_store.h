@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
-// Puts a waypoint at `number` (1 to 99) and rewrites the file. Latitude north positive and
-// longitude WEST positive, both in radians.
-void StoreWaypoint(std::uint8_t number, double latitude, double longitude);
+#include "state/ins_state.h"
 
-// Writes records 1 to `count` (0 to 99) of the waypoint table as the new waypoint file.
-void WriteWaypointFile(std::int32_t count);
+// Puts a waypoint at `number` (1 to 99) of s's table and rewrites the file. Latitude north
+// positive and longitude WEST positive, both in radians.
+void StoreWaypoint(InsState& s, std::uint8_t number, double latitude, double longitude);
+
+// Writes records 1 to `count` (0 to 99) of s's waypoint table as the new waypoint file.
+void WriteWaypointFile(const InsState& s, std::int32_t count);

@@ -3,12 +3,14 @@
 #include <GeographicLib/Geodesic.hpp>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+
+#include "host/host_units.h"
 
 namespace fly {
 namespace {
 
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kMetresPerNm = 1852;
+constexpr double kDegToRad = std::numbers::pi / 180;
 
 double Normalized360(double deg) {
     const double wrapped = std::fmod(deg, 360.0);
@@ -53,7 +55,7 @@ void Aircraft::Advance(double seconds, bool autopilot_on) {
         heading_true_deg_ = Normalized360(heading_true_deg_ + turn);
     }
     const GroundVector over_ground = ground();
-    const double metres = over_ground.speed_kt * kMetresPerNm / 3600 * seconds;
+    const double metres = over_ground.speed_kt * METRES_PER_NM / SECONDS_PER_HOUR * seconds;
     double lat2 = 0;
     double lon2 = 0;
     GeographicLib::Geodesic::WGS84().Direct(lat_deg_, lon_deg_, over_ground.track_deg, metres,

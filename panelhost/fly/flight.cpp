@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "host/host_units.h"
 #include "host/panel_interface.h"
 #include "panelhost/fly/fly_error.h"
 #include "panelhost/fly/host_feed.h"
@@ -13,8 +14,8 @@
 namespace fly {
 namespace {
 
-constexpr double kCycleSeconds = 1.0 / 18;
-constexpr int kCyclesPerSecond = 18;
+constexpr double kCycleSeconds = 1.0 / TICKS_PER_SECOND;
+constexpr int kCyclesPerSecond = TICKS_PER_SECOND;
 
 bool SameRoute(const std::vector<Waypoint>& a, const std::vector<Waypoint>& b) {
     if (a.size() != b.size()) return false;
@@ -119,7 +120,7 @@ FlightResult Fly(UnitPanel& panel, std::vector<Waypoint> route, const FlightSett
     Aircraft aircraft = AtStart(settings.aircraft, route);
 
     FlightResult result{FlightEnd::kMaxHours, 0, 0, FlightStats(route), {}};
-    const long max_cycles = std::lround(settings.max_hours * 3600 * kCyclesPerSecond);
+    const long max_cycles = std::lround(settings.max_hours * SECONDS_PER_HOUR * kCyclesPerSecond);
     const long progress_cycles = std::lround(printer.interval_s() * kCyclesPerSecond);
     const long snapshot_cycles = std::lround(settings.snapshot_every_min * 60 * kCyclesPerSecond);
     const auto wall_start = std::chrono::steady_clock::now();
@@ -145,7 +146,7 @@ FlightResult Fly(UnitPanel& panel, std::vector<Waypoint> route, const FlightSett
                                     aircraft.heading_true_deg(), ground.speed_kt, to_wpt});
         }
         result.stats.Record({time_s, aircraft.lat_deg(), aircraft.lon_deg(), to_wpt},
-                            cycle == 0 ? 0 : ground.speed_kt * kCycleSeconds / 3600);
+                            cycle == 0 ? 0 : ground.speed_kt * kCycleSeconds / SECONDS_PER_HOUR);
         for (; passages_shown < result.stats.passages().size(); ++passages_shown) {
             printer.PassageRow(result.stats.passages()[passages_shown],
                                static_cast<int>(route.size()));

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/host_units.h"
+
 namespace fly {
 namespace {
-
-constexpr double kMetresPerNm = 1852;
 
 const GeographicLib::Gnomonic& Projection() {
     static const GeographicLib::Gnomonic gnomonic(GeographicLib::Geodesic::WGS84());
@@ -29,7 +29,7 @@ double SegmentDistance(double px, double py, double x1, double y1, double x2, do
 double GeodesicDistanceNm(double lat1, double lon1, double lat2, double lon2) {
     double metres = 0;
     GeographicLib::Geodesic::WGS84().Inverse(lat1, lon1, lat2, lon2, metres);
-    return metres / kMetresPerNm;
+    return metres / METRES_PER_NM;
 }
 
 double GeodesicCourseDeg(double lat1, double lon1, double lat2, double lon2) {
@@ -48,7 +48,7 @@ FlightStats::FlightStats(std::vector<Waypoint> route) : route_(std::move(route))
         double azi1 = 0;
         double azi2 = 0;
         geodesic.Inverse(a.lat_deg, a.lon_deg, b.lat_deg, b.lon_deg, metres, azi1, azi2);
-        route_length_nm_ += metres / kMetresPerNm;
+        route_length_nm_ += metres / METRES_PER_NM;
         Leg leg{};
         geodesic.Direct(a.lat_deg, a.lon_deg, azi1, metres / 2, leg.centre_lat, leg.centre_lon);
         Projection().Forward(leg.centre_lat, leg.centre_lon, a.lat_deg, a.lon_deg, leg.x1, leg.y1);
@@ -62,7 +62,7 @@ double FlightStats::LegDistanceNm(const Leg& leg, double lat, double lon) const 
     double x = 0;
     double y = 0;
     Projection().Forward(leg.centre_lat, leg.centre_lon, lat, lon, x, y);
-    return SegmentDistance(x, y, leg.x1, leg.y1, leg.x2, leg.y2) / kMetresPerNm;
+    return SegmentDistance(x, y, leg.x1, leg.y1, leg.x2, leg.y2) / METRES_PER_NM;
 }
 
 double FlightStats::OffRouteNm(const AircraftFix& fix, int* leg) const {

@@ -15,7 +15,7 @@ constexpr int kWidth = 1200;
 constexpr int kHeight = 900;
 constexpr int kMargin = 50;
 constexpr int kTitleBand = 90;
-constexpr double kDegToRad = 0.017453292519943295;
+constexpr double kDegToRad = std::numbers::pi / 180;
 constexpr const char* kDegree = "\u00B0";   // UTF-8
 
 constexpr Rgba kBackground{250, 250, 246};

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "host/host_units.h"
 #include "module/gauge_headers.h"
 #include "panel/ins_elements.h"
 #include "panel/ins_mouse_areas.h"
@@ -16,10 +17,6 @@
 #define DEG "\xB0"
 
 namespace {
-
-constexpr double LAT_UNITS_PER_DEG = 111130.555557;
-constexpr double LON_UNITS_PER_DEG = 781874935307.4;
-constexpr double METRES_PER_SECOND_PER_KNOT = 1852.0 / 3600.0;
 
 // Face points of the keys and legends (inside their mouse areas).
 constexpr PixelPoint SET_KEY{90, 80};
@@ -44,7 +41,7 @@ protected:
         host.Set(TOKEN_MAIN_POWER, 1);
         host.Set(TOKEN_AP_MASTER, 1);
         host.Set(TOKEN_AP_HEADING, 1);
-        host.Set(TOKEN_MACH, 0.4 * 20480);
+        host.Set(TOKEN_MACH, 0.4 * MACH_UNITS);
         host.Set(TOKEN_OAT, 15);
         host.Set(TOKEN_GROUND_SPEED, 250 * METRES_PER_SECOND_PER_KNOT);
         PlaceAircraft(47.0, -122.0);

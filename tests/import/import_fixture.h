@@ -25,7 +25,7 @@ protected:
         dir_.Write(PLAN, plan);
         OnLoadPlan(nullptr, 0);
         EXPECT_EQ(ins_state.plan_import_pending, 1);
-        ImportFlightPlan();
+        ImportFlightPlan(ins_state);
         return dir_.Read(WAYPOINTS);
     }
 

@@ -106,7 +106,7 @@ TEST_F(ImportTest, PlanFoundWhateverItsLetterCase) {
     dir_.Write("plan.pln", kAlpha);
     OnLoadPlan(nullptr, 0);
     ASSERT_EQ(ins_state.plan_import_pending, 1);
-    ImportFlightPlan();
+    ImportFlightPlan(ins_state);
     EXPECT_EQ(dir_.Read(WAYPOINTS), "1 0.82815289 2.13468313\n");
 }
 
@@ -139,7 +139,7 @@ TEST_F(ImportTest, TheUpdateAfterTheImportFetchesTheNewWaypoint) {
     InsUpdateCallback(nullptr, SERVICE_PRE_UPDATE, 0);
     ASSERT_EQ(ins_state.wpt_lat_rad, 0.1f);
 
-    ImportFlightPlan();
+    ImportFlightPlan(ins_state);
     EXPECT_EQ(ins_state.wpt_reload, 1);
     InsUpdateCallback(nullptr, SERVICE_PRE_UPDATE, 0);
     EXPECT_EQ(ins_state.wpt_lat_rad, 0.82815289f);
@@ -170,7 +170,7 @@ TEST_P(ImportFailureTest, KeepsTheWaypointFile) {
     ins_state.plan_wpt_count = 5;
     GetParam().arrange(dir_);
 
-    ImportFlightPlan();
+    ImportFlightPlan(ins_state);
 
     EXPECT_EQ(dir_.Read(WAYPOINTS), kOldWaypoints);
     EXPECT_EQ(ins_state.plan_import_pending, 0);

@@ -14,6 +14,7 @@
 #include "cdu/mode_keys.h"
 #include "host/elements.h"
 #include "host/gauge_records.h"
+#include "host/host_units.h"
 #include "module/linkage.h"
 #include "panel/ins_elements.h"
 #include "state/ins_state.h"
@@ -59,14 +60,14 @@ void Click(MouseOperation operation) { operation(&click_point, MOUSE_LEFT_SINGLE
 
 // Near the waypoint file's first record (47.45 N, 122.31 W), 240 m/s, wind from 250 degrees.
 void SetFlying(double latitude_deg, double east_longitude_deg) {
-    host->Set(TOKEN_LATITUDE, latitude_deg * 111130.555557);
+    host->Set(TOKEN_LATITUDE, latitude_deg * LAT_UNITS_PER_DEG);
     host->Set(TOKEN_LONGITUDE, (east_longitude_deg < 0 ? 360 + east_longitude_deg
-                                                       : east_longitude_deg) * 781874935307.4);
+                                                       : east_longitude_deg) * LON_UNITS_PER_DEG);
     host->Set(TOKEN_GROUND_SPEED, 240);
     host->Set(TOKEN_MAGVAR, -15.5);
     host->Set(TOKEN_WIND_SPEED, 45);
     host->Set(TOKEN_WIND_DIRECTION, 250);
-    host->Set(TOKEN_MACH, 0.78 * 20480);
+    host->Set(TOKEN_MACH, 0.78 * MACH_UNITS);
     host->Set(TOKEN_OAT, -44);
     host->Set(TOKEN_AP_MASTER, 1);
     host->Set(TOKEN_AP_HEADING, 1);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kDegree = kPi / 180;
+constexpr double kDegree = PI / 180;
 
 struct LegCase {
     const char* name;
@@ -31,8 +31,8 @@ const LegCase kLegCases[] = {
     {"OneDegreeWest", 0, kDegree, 0, 59.999999999994, 5e-13, 270, 270},
     {"OneDegreeSouth", -kDegree, 0, 0, 59.999999999994, 5e-13, 180, 180},
     {"NorthWithEasterlyVariation", kDegree, 0, 10, 59.999999999994, 5e-13, 350, 350},
-    {"InsideArrivalDistance", 0.4999999 / kNmPerRad, 0, 0, 0, 0, 360, 360},
-    {"OutsideArrivalDistance", 0.5000001 / kNmPerRad, 0, 0, 0.5000001, 1e-8, 360, 360},
+    {"InsideArrivalDistance", 0.4999999 / NM_PER_RAD, 0, 0, 0, 0, 360, 360},
+    {"OutsideArrivalDistance", 0.5000001 / NM_PER_RAD, 0, 0, 0.5000001, 1e-8, 360, 360},
     {"LongLegIsLimited", 20 * kDegree, 0, 0, 999, 0, 360, 360},
 };
 
@@ -67,13 +67,14 @@ struct TimeCase {
 };
 
 // 100 NM plus a hair, so that rounding in the distance cannot take it under 100.
-constexpr double kHundredNm = 100.000001 / kNmPerRad;
+constexpr double kHundredNm = 100.000001 / NM_PER_RAD;
 
 const TimeCase kTimeCases[] = {
     {"SlowIsStopped", kHundredNm, 20.5, 0, 0, 0, 0},
     {"HundredMetresPerSecond", kHundredNm, 100, 194.38444924406048, 0.51444445, 0, 30},
-    {"HalfAnHour", kHundredNm, 200 * 1852.0 / 3600, 200, 0.5, 0, 30},
-    {"LongestIsLimitedAfterSplit", 20 * kDegree, 40.0000001 * 1852 / 3600, 40.0000001, 24, 24, 58},
+    {"HalfAnHour", kHundredNm, 200 * METRES_PER_NM / SECONDS_PER_HOUR, 200, 0.5, 0, 30},
+    {"LongestIsLimitedAfterSplit", 20 * kDegree, 40.0000001 * METRES_PER_NM / SECONDS_PER_HOUR,
+     40.0000001, 24, 24, 58},
 };
 
 class TimeToGoTest : public NavTest, public ::testing::WithParamInterface<TimeCase> {};

@@ -6,28 +6,29 @@
 
 #include <cstdint>
 
+#include "host/host_units.h"
 #include "host/panel_interface.h"
+#include "nav/nav_constants.h"
 #include "nav/nav_update.h"
+#include "nav/waypoint_fetch.h"
 #include "state/ins_state.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/work_dir.h"
-
-inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kNmPerRad = 3437.7467707849396;
 
 class NavTest : public ::testing::Test {
 protected:
     // Present position in degrees, longitude east positive, as the host's units carry it.
     void SetPosition(double lat_deg, double lon_deg_east) {
-        host.Set(TOKEN_LATITUDE, lat_deg * 111130.555557);
+        host.Set(TOKEN_LATITUDE, lat_deg * LAT_UNITS_PER_DEG);
         const double lon = lon_deg_east < 0 ? lon_deg_east + 360 : lon_deg_east;
-        host.Set(TOKEN_LONGITUDE, lon * 781874935307.4);
+        host.Set(TOKEN_LONGITUDE, lon * LON_UNITS_PER_DEG);
     }
 
     // TO waypoint in radians, longitude WEST positive, already fetched.
     void SetWaypoint(double lat_rad, double lon_rad_west) {
         ins_state.wpt_lat_rad = lat_rad;
         ins_state.wpt_lon_rad = lon_rad_west;
+        DecodeToWaypoint(ins_state);
         ins_state.wpt_reload = 0;
     }
 

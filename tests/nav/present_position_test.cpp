@@ -18,8 +18,8 @@ struct LatitudeCase {
 
 const LatitudeCase kLatitudeCases[] = {
     {"Zero", 0.0, 0.0, 0, 0.0},
-    {"South", -33.5 * 111130.555557, -33.5, 33, 30.0},
-    {"ShortOfWholeDegree", 45.99995 * 111130.555557, 45.99995, 46, 0.003},
+    {"South", -33.5 * LAT_UNITS_PER_DEG, -33.5, 33, 30.0},
+    {"ShortOfWholeDegree", 45.99995 * LAT_UNITS_PER_DEG, 45.99995, 46, 0.003},
     {"SixDecimalDivisor", 111130.555557, 1.0, 1, 0.0},
 };
 
@@ -32,7 +32,7 @@ TEST_P(PresentLatitudeTest, DecodesDegreesMinutesAndRadians) {
     EXPECT_NEAR(ins_state.pos_lat_deg, c.deg, 1e-12);
     EXPECT_EQ(ins_state.pos_lat_whole, c.whole);
     EXPECT_NEAR(ins_state.pos_lat_min, c.minutes, 1e-9);
-    EXPECT_NEAR(ins_state.pos_lat_rad, c.deg * kPi / 180, 1e-14);
+    EXPECT_NEAR(ins_state.pos_lat_rad, c.deg * PI / 180, 1e-14);
 }
 
 INSTANTIATE_TEST_SUITE_P(Latitudes, PresentLatitudeTest, ::testing::ValuesIn(kLatitudeCases),
@@ -68,7 +68,7 @@ TEST_P(PresentLongitudeTest, DecodesDegreesMinutesAndRadians) {
     }
     EXPECT_EQ(ins_state.pos_lon_whole, c.whole);
     EXPECT_NEAR(ins_state.pos_lon_min, c.minutes, 1e-6);
-    EXPECT_NEAR(ins_state.pos_lon_rad, c.deg * kPi / 180, 1e-14);
+    EXPECT_NEAR(ins_state.pos_lon_rad, c.deg * PI / 180, 1e-14);
 }
 
 INSTANTIATE_TEST_SUITE_P(Longitudes, PresentLongitudeTest, ::testing::ValuesIn(kLongitudeCases),

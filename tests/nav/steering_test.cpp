@@ -39,7 +39,7 @@ class SteeringTest : public NavTest, public ::testing::WithParamInterface<Steeri
 TEST_P(SteeringTest, SendsHeadingThenSequences) {
     const SteeringCase& c = GetParam();
     SetPosition(0, 0);
-    SetWaypoint(c.arrived ? 0 : kPi / 180, 0);
+    SetWaypoint(c.arrived ? 0 : PI / 180, 0);
     ins_state.auto_mode = c.auto_mode ? 1 : 0;
     ins_state.man_mode = c.auto_mode ? 0 : 1;
     ins_state.to_wpt = c.to_wpt;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -79,6 +81,24 @@ TEST_F(NavTest, FetchSplitsWaypointIntoDegreesAndMinutes) {
     EXPECT_NEAR(ins_state.wpt_lat_deg, -28.64788975654116, 1e-13);
     EXPECT_EQ(ins_state.wpt_lat_whole, 28);
     EXPECT_NEAR(ins_state.wpt_lat_min, 38.873385, 5e-6);   // 38.87338...
+}
+
+// The leg solution reads the waypoint latitude's sine and cosine kept beside it: a fetch that
+// left them as they were would solve the leg to the previous waypoint's latitude.
+TEST_F(NavTest, FetchKeepsTheLatitudeTermsWithTheWaypoint) {
+    dir.Write("WAYPOINTS.DAT", "1 0.50000000 0.25000000\n");
+    Update();
+    ASSERT_EQ(ins_state.wpt_lat_rad, 0.5);
+    EXPECT_EQ(ins_state.wpt_sin_lat, std::sin(0.5));
+    EXPECT_EQ(ins_state.wpt_cos_lat, std::cos(0.5));
+
+    // Without the file the held latitude is decoded again, terms and all.
+    ASSERT_TRUE(std::filesystem::remove(dir.path() / "WAYPOINTS.DAT"));
+    ins_state.wpt_lat_rad = -1.0;
+    ins_state.wpt_reload = 1;
+    Update();
+    EXPECT_EQ(ins_state.wpt_sin_lat, std::sin(-1.0));
+    EXPECT_EQ(ins_state.wpt_cos_lat, std::cos(-1.0));
 }
 
 TEST_F(NavTest, FirstUpdateWithoutFileShowsZeroWaypointAndClearsRequest) {

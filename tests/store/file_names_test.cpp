@@ -13,7 +13,7 @@ namespace {
 
 TEST_F(StoreTest, NewFileTakesTheWritersSpelling) {
     ins_state.wpt_table.entries[0] = {0.25f, 0.5f};
-    WriteWaypointFile(1);
+    WriteWaypointFile(ins_state, 1);
     EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"WAYPOINTS.DAT"});
 }
 
@@ -22,7 +22,7 @@ TEST_F(StoreTest, FetchAndStoreReachTheSameFileUnderAnySpelling) {
     InsUpdateCallback(nullptr, SERVICE_PRE_UPDATE, 0);
     ASSERT_EQ(ins_state.last_wpt_number, 1);
 
-    StoreWaypoint(2, 0.25, 0.5);
+    StoreWaypoint(ins_state, 2, 0.25, 0.5);
     EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"Waypoints.Dat"});
 
     ins_state.to_wpt = 2;

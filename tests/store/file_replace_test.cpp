@@ -49,7 +49,7 @@ TEST_F(StoreTest, FailedWriteLeavesOldFileAndNoTemporary) {
     FillTable(60);
     {
         FileSizeLimit limit(300);   // the old file fits, sixty new records do not
-        WriteWaypointFile(60);
+        WriteWaypointFile(ins_state, 60);
     }
     EXPECT_EQ(dir.Read("WAYPOINTS.DAT"), kOld);
     EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"WAYPOINTS.DAT"});
@@ -61,7 +61,7 @@ TEST_F(StoreTest, FailedStoreLeavesOldFileAndNoTemporary) {
     ins_state.last_wpt_number = 2;
     {
         FileSizeLimit limit(30);
-        StoreWaypoint(3, 0.125, 0.125);
+        StoreWaypoint(ins_state, 3, 0.125, 0.125);
     }
     EXPECT_EQ(dir.Read("WAYPOINTS.DAT"), kOld);
     EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"WAYPOINTS.DAT"});
@@ -70,7 +70,7 @@ TEST_F(StoreTest, FailedStoreLeavesOldFileAndNoTemporary) {
 TEST_F(StoreTest, FailedReplaceRemovesTemporary) {
     fs::create_directory(dir.path() / "WAYPOINTS.DAT");   // nothing can take its place
     FillTable(3);
-    WriteWaypointFile(3);
+    WriteWaypointFile(ins_state, 3);
     EXPECT_TRUE(fs::is_directory(dir.path() / "WAYPOINTS.DAT"));
     EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"WAYPOINTS.DAT"});
 }
@@ -80,7 +80,7 @@ TEST_F(StoreTest, ReplacementKeepsPermissionsOfOldFile) {
     fs::permissions(dir.path() / "WAYPOINTS.DAT", fs::perms::owner_read | fs::perms::owner_write |
                                                       fs::perms::group_read);
     FillTable(1);
-    WriteWaypointFile(1);
+    WriteWaypointFile(ins_state, 1);
     EXPECT_EQ(dir.Read("WAYPOINTS.DAT"), "1 0.25000000 -0.50000000\n");
     struct stat after;
     ASSERT_EQ(stat("WAYPOINTS.DAT", &after), 0);
@@ -90,7 +90,7 @@ TEST_F(StoreTest, ReplacementKeepsPermissionsOfOldFile) {
 TEST_F(StoreTest, NewFileGetsOrdinaryPermissions) {
     const mode_t previous = umask(022);
     FillTable(1);
-    WriteWaypointFile(1);
+    WriteWaypointFile(ins_state, 1);
     umask(previous);
     struct stat after;
     ASSERT_EQ(stat("WAYPOINTS.DAT", &after), 0);

@@ -40,7 +40,7 @@ TEST_F(CommaLocaleTest, WritesAndReadsPointDecimals) {
 
     dir.Write("WAYPOINTS.DAT", "1 0.12500000 -0.25000000\n");
     ins_state.last_wpt_number = 1;
-    StoreWaypoint(2, 0.5, -0.75);
+    StoreWaypoint(ins_state, 2, 0.5, -0.75);
     EXPECT_EQ(dir.Read("WAYPOINTS.DAT"),
               "1 0.12500000 -0.25000000\n2 0.50000000 -0.75000000\n");
 

@@ -90,7 +90,7 @@ TEST_P(StoreWaypointTest, RewritesFile) {
     }
     if (c.file_exists) dir.Write(c.file_name, c.contents);
     ins_state.last_wpt_number = c.last_wpt_number;
-    StoreWaypoint(c.number, c.lat_rad, c.lon_rad);
+    StoreWaypoint(ins_state, c.number, c.lat_rad, c.lon_rad);
     EXPECT_EQ(dir.Read(c.file_name), c.expected);
     EXPECT_EQ(DirectoryNames(), std::vector<std::string>{c.file_name});
 }
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Files, StoreWaypointTest, ::testing::ValuesIn(kStoreCas
 
 TEST_F(StoreTest, WriteOfNoRecordsLeavesEmptyFile) {
     dir.Write("WAYPOINTS.DAT", "1 0.10000000 0.20000000\n");
-    WriteWaypointFile(0);
+    WriteWaypointFile(ins_state, 0);
     EXPECT_TRUE(dir.Exists("WAYPOINTS.DAT"));
     EXPECT_EQ(dir.Read("WAYPOINTS.DAT"), "");
 }
@@ -108,22 +108,22 @@ TEST_F(StoreTest, WriteCountIsLimitedToTheTable) {
     for (int k = 1; k <= WAYPOINT_COUNT_MAX; ++k) {
         ins_state.wpt_table.entries[k - 1] = {0.25f, 0.5f};
     }
-    WriteWaypointFile(150);
+    WriteWaypointFile(ins_state, 150);
     EXPECT_EQ(dir.Read("WAYPOINTS.DAT"), Records(1, 99, 0.25f, 0.5f));
-    WriteWaypointFile(-3);
+    WriteWaypointFile(ins_state, -3);
     EXPECT_EQ(dir.Read("WAYPOINTS.DAT"), "");
 }
 
 TEST_F(StoreTest, NumbersOutsideTheTableAreRefused) {
     dir.Write("WAYPOINTS.DAT", kThree);
     ins_state.last_wpt_number = 3;
-    StoreWaypoint(0, 0.5, 0.5);
-    StoreWaypoint(100, 0.5, 0.5);
+    StoreWaypoint(ins_state, 0, 0.5, 0.5);
+    StoreWaypoint(ins_state, 100, 0.5, 0.5);
     EXPECT_EQ(dir.Read("WAYPOINTS.DAT"), kThree);
 }
 
 TEST_F(StoreTest, CoordinatesBeyondSinglePrecisionAreDefined) {
-    StoreWaypoint(1, 1e300, -1e300);
+    StoreWaypoint(ins_state, 1, 1e300, -1e300);
     EXPECT_EQ(dir.Read("WAYPOINTS.DAT"), "1 inf -inf\n");
 }
 
