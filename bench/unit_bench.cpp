@@ -145,7 +145,7 @@ void InterfaceCallsOnly(benchmark::State& state) {
             callback(Linkage.gauges[gauge], SERVICE_PRE_UPDATE, 0);
             update();
             host.ElementListUpdate(root);
-            for (int k = 0; k < 7; ++k) string_callback(&right_display);
+            for (int k = 0; k < 7; ++k) string_callback(&InsString(E_RIGHT_DISPLAY));
         }
         for (int k = 0; k < 20; ++k) host.LookupVar(variables[k & 1]);
         for (int k = 0; k < 20; ++k) host.LookupVar(&ins_state.mv_lat);
@@ -170,10 +170,8 @@ void StringCallbacks(benchmark::State& state) {
         state.SkipWithError("the unit is not flying with HOLD and a wind correction");
         return;
     }
-    StringElement* const strings[] = {&right_display, &left_display, &wpt_number_display,
-                                      &east_flag, &west_flag, &south_flag, &north_flag};
     for (auto _ : state) {
-        for (StringElement* string : strings) string->callback(string);
+        for (StringElement& string : ins_strings) string.callback(&string);
     }
 }
 BENCHMARK(StringCallbacks);

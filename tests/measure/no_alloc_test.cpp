@@ -23,7 +23,7 @@
 namespace {
 
 constexpr std::uint32_t TOKEN_LIMIT = 1024;
-constexpr int STRING_COUNT = 7;
+constexpr int STRING_COUNT = static_cast<int>(std::tuple_size_v<decltype(ins_strings)>);
 
 double host_vars[TOKEN_LIMIT];
 char texts[STRING_COUNT][16];
@@ -36,12 +36,8 @@ void HOSTCALL LookupFromArray(HostVar* variable) {
 
 std::int32_t HOSTCALL IgnoreKeyEvent(std::uint32_t, std::uint32_t) { return 1; }
 
-StringElement* const STRINGS[STRING_COUNT] = {&right_display, &left_display,
-                                              &wpt_number_display, &east_flag, &west_flag,
-                                              &south_flag, &north_flag};
-
 void HOSTCALL UpdateStrings(ElementHeader*) {
-    for (StringElement* string : STRINGS) string->callback(string);
+    for (StringElement& string : ins_strings) string.callback(&string);
 }
 
 // One entry point the host calls on an ordinary cycle.
@@ -59,8 +55,8 @@ std::vector<EntryPoint> CycleEntryPoints() {
         {"INS_UPDATE service 6", [update] { update->callback(update, SERVICE_PRE_UPDATE, 0); }},
         {"INS_UPDATE update", [update] { update->update(); }},
     };
-    for (StringElement* string : STRINGS) {
-        points.push_back({string->header.name, [string] { string->callback(string); }});
+    for (StringElement& string : ins_strings) {
+        points.push_back({string.header.name, [&string] { string.callback(&string); }});
     }
     return points;
 }
@@ -128,13 +124,13 @@ protected:
         host_table.ElementListUpdate = UpdateStrings;
         ImportTable.panel_table = &host_table;
         for (double& value : host_vars) value = 0;
-        for (int k = 0; k < STRING_COUNT; ++k) STRINGS[k]->text = texts[k];
+        for (int k = 0; k < STRING_COUNT; ++k) ins_strings[k].text = texts[k];
         host_vars[TOKEN_TICK] = 500;
         dir.Write("WAYPOINTS.DAT",
                   "1 0.82815289 2.13468313\n2 0.76026000 2.02843000\n3 0.0 1.9\n");
     }
     ~NoAllocationTest() override {
-        for (StringElement* string : STRINGS) string->text = nullptr;
+        for (StringElement& string : ins_strings) string.text = nullptr;
         ImportTable.panel_table = nullptr;
     }
 

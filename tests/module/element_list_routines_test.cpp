@@ -43,7 +43,7 @@ TEST_P(ElementListRoutineTest, HandsTheFaceToItsHostOperation) {
     routine.call(*Linkage.gauges[gauge_index]);
     ASSERT_EQ(host.element_calls().size(), 1u);
     EXPECT_STREQ(host.element_calls()[0].first, routine.host_operation);
-    EXPECT_EQ(host.element_calls()[0].second, &face.header);
+    EXPECT_EQ(host.element_calls()[0].second, &InsElement(E_FACE));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,9 +75,9 @@ TEST(ElementListRoutines, PassTheHandleAndThePhaseOn) {
     host.table().ElementListGenerate = RecordGenerate;
     Linkage.gauges[1]->install(0x7F3A0000);
     Linkage.gauges[1]->generate(3);
-    EXPECT_EQ(installed_root, &face.header);
+    EXPECT_EQ(installed_root, &InsElement(E_FACE));
     EXPECT_EQ(installed_handle, 0x7F3A0000u);
-    EXPECT_EQ(generated_root, &face.header);
+    EXPECT_EQ(generated_root, &InsElement(E_FACE));
     EXPECT_EQ(generated_phase, 3u);
 }
 
