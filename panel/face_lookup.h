@@ -64,7 +64,8 @@ constexpr bool PressedImagesAreIcons() {
         if (area.pressed_image == nullptr) continue;
         bool found = false;
         for (const FaceElement& row : FACE_ELEMENTS)
-            found = found || (row.kind == ELEMENT_ICON && area.pressed_image == std::string_view(row.name));
+            found = found ||
+                    (row.kind == ELEMENT_ICON && area.pressed_image == std::string_view(row.name));
         if (!found) return false;
     }
     return true;

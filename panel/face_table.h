@@ -187,8 +187,8 @@ inline constexpr FaceMouseArea FACE_MOUSE_AREAS[] = {
     {.control = "9", .box = {282, 208, 42, 42}, .mouse_flags = MOUSE_LEFT_SINGLE,
      .pressed_image = "key9_down"},
     // WPT INC steps on while the button is held down.
-    {.control = "WPT_INC", .box = {138, 164, 42, 42}, .mouse_flags = MOUSE_LEFT_SINGLE | MOUSE_REPEAT,
-     .pressed_image = "wpt_inc_down"},
+    {.control = "WPT_INC", .box = {138, 164, 42, 42},
+     .mouse_flags = MOUSE_LEFT_SINGLE | MOUSE_REPEAT, .pressed_image = "wpt_inc_down"},
 };
 
 // The one element of INS_UPDATE: never shown, its bitmap all pure black.

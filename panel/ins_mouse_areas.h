@@ -8,6 +8,7 @@
 #include "host/elements.h"
 #include "panel/face_lookup.h"
 
-inline constexpr int INS_MOUSE_AREA_COUNT = FACE_MOUSE_AREA_COUNT;  // child areas between the markers
+// Child areas between the parent and the markers.
+inline constexpr int INS_MOUSE_AREA_COUNT = FACE_MOUSE_AREA_COUNT;
 
 extern std::array<MouseArea, 1 + INS_MOUSE_AREA_COUNT + 2> ins_mouse_areas;

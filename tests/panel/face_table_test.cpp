@@ -104,4 +104,22 @@ INSTANTIATE_TEST_SUITE_P(Ins, FaceAreaRow, testing::ValuesIn(reference::AREAS),
                              return std::string(param_info.param.name);
                          });
 
+// Independent of where the keys sit: each key's area reaches 2 pixels left of and 1 above its
+// pressed image and covers it, so a key moved in the table keeps its area around it.
+TEST(FaceTable, KeyAreasEncloseTheirPressedImages) {
+    for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
+        if (area.pressed_image == nullptr) continue;
+        const FaceElement* image = nullptr;
+        for (const FaceElement& row : FACE_ELEMENTS)
+            if (std::string(row.name) == area.pressed_image) image = &row;
+        ASSERT_NE(image, nullptr) << area.control;
+        EXPECT_EQ(area.box.x, image->position.x - 2) << area.control;
+        EXPECT_EQ(area.box.y, image->position.y - 1) << area.control;
+        EXPECT_GE(area.box.x + area.box.width, image->position.x + image->size.width)
+            << area.control;
+        EXPECT_GE(area.box.y + area.box.height, image->position.y + image->size.height)
+            << area.control;
+    }
+}
+
 }  // namespace

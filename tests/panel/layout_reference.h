@@ -67,7 +67,8 @@ inline constexpr Element ELEMENTS[] = {
 };
 
 // The single element of INS_UPDATE.
-inline constexpr Element UPDATE_MARKER = {0, "update_marker", 0, 4180, {0, 0}, {10, 10}, 0x40000003, 0};
+inline constexpr Element UPDATE_MARKER = {0, "update_marker", 0, 4180, {0, 0}, {10, 10},
+                                          0x40000003, 0};
 
 struct String {
     int index;                          // Ek

@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(AllPressedKeys, PressedKey, testing::ValuesIn(PressedIm
 std::vector<std::string> LitImages() {
     std::vector<std::string> names;
     for (const FaceElement& row : FACE_ELEMENTS)
-        if (row.bitmap != NO_RESOURCE && (row.image_flags & IMAGE_BRIGHT) != 0) names.push_back(row.name);
+        if (row.bitmap != NO_RESOURCE && (row.image_flags & IMAGE_BRIGHT) != 0)
+            names.push_back(row.name);
     return names;
 }
 

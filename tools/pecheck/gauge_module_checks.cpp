@@ -24,7 +24,8 @@ struct BitmapSize {
 std::vector<BitmapSize> ExpectedBitmaps() {
     std::vector<BitmapSize> bitmaps;
     for (const FaceElement& row : FACE_ELEMENTS)
-        if (row.bitmap != NO_RESOURCE) bitmaps.push_back({row.bitmap, row.size.width, row.size.height});
+        if (row.bitmap != NO_RESOURCE)
+            bitmaps.push_back({row.bitmap, row.size.width, row.size.height});
     bitmaps.push_back({UPDATE_MARKER.bitmap, UPDATE_MARKER.size.width, UPDATE_MARKER.size.height});
     return bitmaps;
 }

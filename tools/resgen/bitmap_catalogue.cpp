@@ -52,7 +52,8 @@ FaceState StateOf(const FaceElement& row) {
 std::vector<BitmapEntry> BitmapCatalogue() {
     std::vector<BitmapEntry> all;
     for (const FaceElement& row : FACE_ELEMENTS)
-        if (row.kind != ELEMENT_STRING) all.push_back({row.bitmap, row.name, StateOf(row), BoxOf(row)});
+        if (row.kind != ELEMENT_STRING)
+            all.push_back({row.bitmap, row.name, StateOf(row), BoxOf(row)});
     all.push_back({UPDATE_MARKER.bitmap, UPDATE_MARKER.name, {}, BoxOf(UPDATE_MARKER)});
     return all;
 }

@@ -132,7 +132,8 @@ int Run(const fs::path& dir, const fs::path& out, int scale) {
     const int pressed_x = 3 * kGap + 2 * face_w;
     sheet.Draw(face, pressed_x, kGap);
     for (const FaceMouseArea& area : FACE_MOUSE_AREAS)
-        if (area.pressed_image != nullptr) DrawOnFace(sheet, dir, Row(area.pressed_image), pressed_x, kGap);
+        if (area.pressed_image != nullptr)
+            DrawOnFace(sheet, dir, Row(area.pressed_image), pressed_x, kGap);
     DrawOnFace(sheet, dir, Row("knob_hdg_time"), pressed_x, kGap);
     DrawOnFace(sheet, dir, Row("man_knob"), pressed_x, kGap);
 
