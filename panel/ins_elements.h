@@ -1,7 +1,6 @@
-// The element chain of the display gauge INS, built from the face table: the face (E0), the
-// lamp, pressed-key, knob and switch images (E1 to E27) and the seven strings (E28 to E34).
-// Each element's child list holds only the next element, so element Ek is reached from the
-// root by k first-child steps.
+// The element chain of the display gauge INS, built from the face table: the face, the lamp,
+// pressed-key, knob and switch images, and the strings. Each element's child list holds only
+// the next element, so element Ek is reached from the root by k first-child steps.
 #pragma once
 
 #include <array>
