@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "bench/bench_files.h"
 #include "bench/bench_host.h"
@@ -151,7 +152,7 @@ void InterfaceCallsOnly(benchmark::State& state) {
             callback(Linkage.gauges[gauge], SERVICE_PRE_UPDATE, 0);
             update();
             host.ElementListUpdate(root);
-            for (int k = 0; k < 7; ++k) string_callback(&right_display);
+            for (int k = 0; k < 7; ++k) string_callback(&InsString(E_RIGHT_DISPLAY));
         }
         for (int k = 0; k < 20; ++k) host.LookupVar(variables[k & 1]);
         for (int k = 0; k < 20; ++k) host.LookupVar(&ins_state.mv_lat);
@@ -223,9 +224,9 @@ void CycleFloor(benchmark::State& state) {
         state.SkipWithError("a cycle read more host variables than the floor holds");
         return;
     }
-    StringElement* const strings[] = {&right_display, &left_display, &wpt_number_display,
-                                      &east_flag, &west_flag, &south_flag, &north_flag};
-    constexpr int STRING_COUNT = 7;
+    constexpr int STRING_COUNT = static_cast<int>(std::tuple_size_v<decltype(ins_strings)>);
+    StringElement* strings[STRING_COUNT];
+    for (int k = 0; k < STRING_COUNT; ++k) strings[k] = &ins_strings[k];
     char ready[STRING_COUNT][HostStandIn::TEXT_CAPACITY];
     std::size_t length[STRING_COUNT];
     for (int k = 0; k < STRING_COUNT; ++k) {
@@ -296,10 +297,8 @@ void StringCallbacks(benchmark::State& state) {
         state.SkipWithError("the unit is not flying with HOLD and a wind correction");
         return;
     }
-    StringElement* const strings[] = {&right_display, &left_display, &wpt_number_display,
-                                      &east_flag, &west_flag, &south_flag, &north_flag};
     for (auto _ : state) {
-        for (StringElement* string : strings) string->callback(string);
+        for (StringElement& string : ins_strings) string.callback(&string);
     }
 }
 BENCHMARK(StringCallbacks);

@@ -1,63 +1,62 @@
-// The mouse areas of the display unit, in a fixed order. A key's area
-// encloses its pressed image with 2 pixels to spare on the left and 1 at the top. The BAT,
-// ALERT and HOLD lamps have no area; the selector and the AUTO/MAN switch are worked by
-// clicking their legends.
+// The mouse areas of the display unit, in the face table's order, each bound here to the
+// operation its control calls.
 #include "panel/ins_mouse_areas.h"
+
+#include <string_view>
 
 #include "cdu/keypad.h"
 #include "cdu/mode_keys.h"
 #include "store/plan_import.h"
 
-constinit MouseArea ins_mouse_areas[] = {
-    {.kind = MOUSE_AREA_PARENT, .box = {.x = 0, .y = 0, .width = 0, .height = 0}, .cursor = -1},
-    // lower-left screw: imports the flight plan
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 0, .y = 278, .width = 29, .height = 37}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnLoadPlan},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 5, .y = 158, .width = 49, .height = 33}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnSelectPos},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 23, .y = 59, .width = 42, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnHold},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 70, .y = 59, .width = 42, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnSet},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 119, .y = 59, .width = 62, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnInsert},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 83, .y = 220, .width = 49, .height = 33}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnSelectDisGs},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 4, .y = 220, .width = 49, .height = 33}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnSelectHdgTime},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 83, .y = 158, .width = 49, .height = 33}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnSelectWpt},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 188, .y = 59, .width = 42, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnLastWpt},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 123, .y = 259, .width = 45, .height = 21}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnMan},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 60, .y = 259, .width = 45, .height = 21}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnAuto},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 262, .y = 255, .width = 62, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnClear},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 188, .y = 255, .width = 42, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnKey0},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 188, .y = 114, .width = 42, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnKey1},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 235, .y = 114, .width = 42, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnKey2},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 282, .y = 114, .width = 42, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnKey3},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 188, .y = 161, .width = 42, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnKey4},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 235, .y = 161, .width = 42, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnKey5},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 282, .y = 161, .width = 42, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnKey6},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 188, .y = 208, .width = 42, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnKey7},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 235, .y = 208, .width = 42, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnKey8},
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 282, .y = 208, .width = 42, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE, .operation = OnKey9},
-    // WPT INC: repeats while held
-    {.kind = MOUSE_AREA_CHILD, .box = {.x = 138, .y = 164, .width = 42, .height = 42}, .cursor = 1,
-     .mouse_flags = MOUSE_LEFT_SINGLE | MOUSE_REPEAT, .operation = OnWptInc},
-    {.kind = MOUSE_AREA_END_PARENT},
-    {.kind = MOUSE_AREA_END_LIST},
+// Declared only: reaching it at compile time names a control without an operation.
+void NoOperationForThisControl();
+
+namespace {
+
+struct ControlOperation {
+    const char* control;                // a control name of the face table
+    MouseOperation operation;
 };
+
+constexpr ControlOperation OPERATIONS[] = {
+    {"PLAN", OnLoadPlan},
+    {"POS", OnSelectPos},     {"WPT", OnSelectWpt},       {"HDG_TIME", OnSelectHdgTime},
+    {"DIS_GS", OnSelectDisGs}, {"AUTO", OnAuto},           {"MAN", OnMan},
+    {"HOLD", OnHold},         {"SET", OnSet},             {"INSERT", OnInsert},
+    {"LAST_WPT", OnLastWpt},  {"WPT_INC", OnWptInc},      {"CLEAR", OnClear},
+    {"0", OnKey0}, {"1", OnKey1}, {"2", OnKey2}, {"3", OnKey3}, {"4", OnKey4},
+    {"5", OnKey5}, {"6", OnKey6}, {"7", OnKey7}, {"8", OnKey8}, {"9", OnKey9},
+};
+
+static_assert(std::size(OPERATIONS) == INS_MOUSE_AREA_COUNT,
+              "every area has one operation and every operation an area");
+
+consteval MouseOperation OperationOf(std::string_view control) {
+    for (const ControlOperation& entry : OPERATIONS)
+        if (control == entry.control) return entry.operation;
+    NoOperationForThisControl();
+    return nullptr;
+}
+
+constexpr std::int32_t NO_CURSOR = -1;
+constexpr std::int32_t POINTER_CURSOR = 1;
+
+}  // namespace
+
+constinit std::array<MouseArea, 1 + INS_MOUSE_AREA_COUNT + 2> ins_mouse_areas = []() consteval {
+    std::array<MouseArea, 1 + INS_MOUSE_AREA_COUNT + 2> areas{};
+    areas[0].kind = MOUSE_AREA_PARENT;
+    areas[0].cursor = NO_CURSOR;
+    for (int i = 0; i < INS_MOUSE_AREA_COUNT; ++i) {
+        const FaceMouseArea& row = FACE_MOUSE_AREAS[i];
+        MouseArea& area = areas[1 + i];
+        area.kind = MOUSE_AREA_CHILD;
+        area.box = row.box;
+        area.cursor = POINTER_CURSOR;
+        area.mouse_flags = row.mouse_flags;
+        area.operation = OperationOf(row.control);
+    }
+    areas[1 + INS_MOUSE_AREA_COUNT].kind = MOUSE_AREA_END_PARENT;
+    areas[2 + INS_MOUSE_AREA_COUNT].kind = MOUSE_AREA_END_LIST;
+    return areas;
+}();

@@ -2,15 +2,9 @@
 // hidden, so the gauge draws nothing; it takes no clicks.
 #include "panel/update_gauge.h"
 
-constinit StaticImageElement update_marker = {
-    .header = {.kind = ELEMENT_STATIC_IMAGE,
-               .name = "update_marker",
-               .resource_id = 4180,
-               .position = {.x = 0, .y = 0},
-               .size = {.width = 10, .height = 10},
-               .image_flags = IMAGE_HIDDEN | IMAGE_ERASE | IMAGE_TRANSPARENT,  // 0x40000003
-               .children = nullptr},
-};
+#include "panel/face_records.h"
+
+constinit StaticImageElement update_marker = {.header = FaceHeader(UPDATE_MARKER, nullptr)};
 
 constinit ElementHeader* update_element_list = &update_marker.header;
 

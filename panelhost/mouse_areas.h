@@ -11,8 +11,8 @@
 // else a parent area with an operation whose box contains it; null when there is none.
 const MouseArea* HitTest(const MouseArea* list, PixelPoint point);
 
-// The centre of a control of the display unit's face (`HOLD`, `PLAN`, `0` …); empty for an
-// unknown name.
+// The centre of a control of the display unit's face, by its name in the face table (`HOLD`,
+// `PLAN`, `0` …); empty for an unknown name.
 std::optional<PixelPoint> ControlCentre(std::string_view control);
-// The control names, separated by blanks (for messages and help).
+// The control names in the face table's order, separated by blanks (for messages).
 std::string_view ControlNames();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "host/gauge_records.h"
+#include "panel/face_table.h"
 #include "panelhost/element_lists.h"
 #include "panelhost/gauge_module.h"
 #include "panelhost/host_variables.h"
@@ -34,8 +35,9 @@ struct KeyEvent {
     std::uint32_t value;
 };
 
-inline constexpr int kPanelWidth = 350;
-inline constexpr int kPanelHeight = 320;
+// The panel is the face: the root of the display unit's chain.
+inline constexpr int kPanelWidth = FACE_ELEMENTS[0].size.width;
+inline constexpr int kPanelHeight = FACE_ELEMENTS[0].size.height;
 
 class PanelHost {
 public:

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cdu/display_text.h"
+#include "panel/ins_elements.h"
 #include "tests/cdu/cdu_fixture.h"
 
 #define DEG "\xB0"
@@ -21,7 +22,12 @@ constexpr StringCallback CALLBACKS[DISPLAY_COUNT] = {
     LeftDisplayText, RightDisplayText, WptNumberText, NorthFlagText,
     SouthFlagText,   WestFlagText,     EastFlagText,
 };
-constexpr std::uint32_t MAX_LENGTH[DISPLAY_COUNT] = {10, 10, 2, 1, 1, 1, 1};
+constexpr std::uint32_t MAX_LENGTH[DISPLAY_COUNT] = {
+    FACE_ELEMENTS[E_LEFT_DISPLAY].max_length,  FACE_ELEMENTS[E_RIGHT_DISPLAY].max_length,
+    FACE_ELEMENTS[E_WPT_NUMBER_DISPLAY].max_length, FACE_ELEMENTS[E_NORTH_FLAG].max_length,
+    FACE_ELEMENTS[E_SOUTH_FLAG].max_length,    FACE_ELEMENTS[E_WEST_FLAG].max_length,
+    FACE_ELEMENTS[E_EAST_FLAG].max_length,
+};
 constexpr char PREVIOUS[] = "#";    // the text a display held before the update
 constexpr char CANARY = '~';        // fills each buffer beyond its max length + NUL
 

@@ -1,19 +1,21 @@
-// A chain of 35 elements shaped like the display unit's: each element's child list holds the
-// next one. Built fresh for each test, so hidden bits never leak between tests.
+// A chain shaped like the display unit's, one element per row of the face table with its
+// initial image flags: each element's child list holds the next one. Built fresh for each
+// test, so hidden bits never leak between tests.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "host/gauge_records.h"
+#include "panel/face_lookup.h"
 
 class ElementChain {
 public:
-    static constexpr int COUNT = 35;
+    static constexpr int COUNT = FACE_ELEMENT_COUNT;
 
     ElementChain() {
         for (int k = 0; k < COUNT; ++k) {
-            elements_[k].image_flags = k >= 1 && k <= 27 ? IMAGE_HIDDEN | 0x3u : 0x6u;
+            elements_[k].image_flags = FACE_ELEMENTS[k].image_flags;
             children_[k] = {k + 1 < COUNT ? &elements_[k + 1] : nullptr, nullptr};
             elements_[k].children = k + 1 < COUNT ? children_[k].data() : nullptr;
         }

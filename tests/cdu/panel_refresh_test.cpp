@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cdu/mode_keys.h"
+#include "panel/ins_elements.h"
 #include "tests/cdu/cdu_fixture.h"
 #include "tests/support/work_dir.h"
 
@@ -29,7 +30,7 @@ TEST_F(PanelRefresh, ServiceIdsOtherThanTwoSixAndTwelveDoNothing) {
     EXPECT_EQ(ins_state.click_sound_ok, before.click_sound_ok);
     EXPECT_EQ(ins_state.module_resource_handle, before.module_resource_handle);
     EXPECT_EQ(FsSoundRegisteredCount(), 0);
-    for (int k = 1; k <= 27; ++k) EXPECT_TRUE(chain.Hidden(k)) << "E" << k;
+    for (int k = E_HOLD_LAMP; k <= E_MAN_KNOB; ++k) EXPECT_TRUE(chain.Hidden(k)) << "E" << k;
 }
 
 TEST_F(PanelRefresh, ReadsBatteryAndTickButLeavesMainPowerAsTheDisplaysLeftIt) {
@@ -132,7 +133,7 @@ TEST_P(LatchTicks, ReleasesOnceAndShowsThePressedKeyUntilThen) {
         const bool released = c.released_at >= 0 && static_cast<int>(i) >= c.released_at;
         EXPECT_EQ(ins_state.key_latch[KEY_CLEAR], released ? 0 : 1) << "tick " << c.ticks[i];
         EXPECT_EQ(ins_state.key_release[KEY_CLEAR], released ? -1 : c.press + 5);
-        EXPECT_EQ(chain.Hidden(11), released) << "tick " << c.ticks[i];
+        EXPECT_EQ(chain.Hidden(E_CLEAR_DOWN), released) << "tick " << c.ticks[i];
     }
 }
 
@@ -156,11 +157,13 @@ struct PressedCase {
 };
 
 const PressedCase PRESSED_CASES[] = {
-    {"Hold", KEY_HOLD, 4},       {"Insert", KEY_INSERT, 7},    {"WptInc", KEY_WPT_INC, 10},
-    {"Clear", KEY_CLEAR, 11},    {"Key0", KEY_0, 12},          {"Key1", KeyIndex(7), 13},
-    {"Key2", KeyIndex(8), 14},   {"Key3", KeyIndex(9), 15},    {"Key4", KeyIndex(10), 16},
-    {"Key5", KeyIndex(11), 17},  {"Key6", KeyIndex(12), 18},   {"Key7", KeyIndex(13), 19},
-    {"Key8", KeyIndex(14), 20},  {"Key9", KEY_9, 21},
+    {"Hold", KEY_HOLD, E_HOLD_DOWN},          {"Insert", KEY_INSERT, E_INSERT_DOWN},
+    {"WptInc", KEY_WPT_INC, E_WPT_INC_DOWN},  {"Clear", KEY_CLEAR, E_CLEAR_DOWN},
+    {"Key0", KEY_0, E_KEY0_DOWN},             {"Key1", KeyIndex(7), E_KEY1_DOWN},
+    {"Key2", KeyIndex(8), E_KEY2_DOWN},       {"Key3", KeyIndex(9), E_KEY3_DOWN},
+    {"Key4", KeyIndex(10), E_KEY4_DOWN},      {"Key5", KeyIndex(11), E_KEY5_DOWN},
+    {"Key6", KeyIndex(12), E_KEY6_DOWN},      {"Key7", KeyIndex(13), E_KEY7_DOWN},
+    {"Key8", KeyIndex(14), E_KEY8_DOWN},      {"Key9", KEY_9, E_KEY9_DOWN},
 };
 
 class PressedKey : public PanelRefresh, public testing::WithParamInterface<PressedCase> {};
@@ -172,7 +175,7 @@ TEST_P(PressedKey, ShowsFromThePressToTheReleasingUpdate) {
     for (int i = 1; i <= 6; ++i) {
         Advance(1);
         EXPECT_EQ(chain.Hidden(c.element), i >= 5) << "update " << i;
-        for (int k = 4; k <= 21; ++k) {
+        for (int k = E_HOLD_DOWN; k <= E_KEY9_DOWN; ++k) {
             if (k != c.element) {
                 EXPECT_TRUE(chain.Hidden(k)) << "E" << k;
             }
@@ -182,24 +185,19 @@ TEST_P(PressedKey, ShowsFromThePressToTheReleasingUpdate) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, PressedKey, testing::ValuesIn(PRESSED_CASES), CaseName());
 
-constexpr int SET_DOWN = 5;
-constexpr int SET_LAMP = 6;
-constexpr int LAST_WPT_DOWN = 8;
-constexpr int LAST_WPT_LAMP = 9;
-
 TEST_F(PanelRefresh, SetKeyPressedWhileLatchedThenPressedAndLitForTheEntry) {
     Click(OnSet);
     for (int i = 1; i <= 4; ++i) {
         Advance(1);
-        EXPECT_TRUE(chain.Shown(SET_DOWN));
-        EXPECT_TRUE(chain.Hidden(SET_LAMP));
+        EXPECT_TRUE(chain.Shown(E_SET_DOWN));
+        EXPECT_TRUE(chain.Hidden(E_SET_LAMP));
     }
     Advance(1);                                 // releasing update: lamp tests ran before it
-    EXPECT_TRUE(chain.Shown(SET_DOWN));
-    EXPECT_TRUE(chain.Hidden(SET_LAMP));
+    EXPECT_TRUE(chain.Shown(E_SET_DOWN));
+    EXPECT_TRUE(chain.Hidden(E_SET_LAMP));
     Advance(1);
-    EXPECT_TRUE(chain.Shown(SET_DOWN));
-    EXPECT_TRUE(chain.Shown(SET_LAMP));
+    EXPECT_TRUE(chain.Shown(E_SET_DOWN));
+    EXPECT_TRUE(chain.Shown(E_SET_LAMP));
 }
 
 TEST_F(PanelRefresh, InsertThatEndsTheEntryPutsOutBothSetImages) {
@@ -209,39 +207,39 @@ TEST_F(PanelRefresh, InsertThatEndsTheEntryPutsOutBothSetImages) {
     ins_state.entry_pos = 16;
     Click(OnInsert);
     Advance(1);
-    EXPECT_TRUE(chain.Hidden(SET_DOWN));
-    EXPECT_TRUE(chain.Hidden(SET_LAMP));
+    EXPECT_TRUE(chain.Hidden(E_SET_DOWN));
+    EXPECT_TRUE(chain.Hidden(E_SET_LAMP));
 }
 
 TEST_F(PanelRefresh, LastWptImagesFollowItsArmingAndItsLatch) {
     Click(OnLastWpt);
     Advance(1);
-    EXPECT_TRUE(chain.Shown(LAST_WPT_DOWN));
-    EXPECT_TRUE(chain.Hidden(LAST_WPT_LAMP));
+    EXPECT_TRUE(chain.Shown(E_LAST_WPT_DOWN));
+    EXPECT_TRUE(chain.Hidden(E_LAST_WPT_LAMP));
     SetTick(tick + 1);
     Click(OnWptInc);                            // disarms and frees LAST WPT at once
     Advance(1);
-    EXPECT_TRUE(chain.Hidden(LAST_WPT_DOWN));
-    EXPECT_TRUE(chain.Hidden(LAST_WPT_LAMP));
+    EXPECT_TRUE(chain.Hidden(E_LAST_WPT_DOWN));
+    EXPECT_TRUE(chain.Hidden(E_LAST_WPT_LAMP));
     Advance(5);
     Type(OnLastWpt);
     Advance(1);
-    EXPECT_TRUE(chain.Shown(LAST_WPT_DOWN));    // armed and released: pressed and lit
-    EXPECT_TRUE(chain.Shown(LAST_WPT_LAMP));
+    EXPECT_TRUE(chain.Shown(E_LAST_WPT_DOWN));    // armed and released: pressed and lit
+    EXPECT_TRUE(chain.Shown(E_LAST_WPT_LAMP));
 }
 
 struct KnobCase {
     const char* name;
     std::uint8_t InsState::*position;
     std::uint8_t man;
-    int shown_knob;                             // of E22 to E25
+    int shown_knob;                             // one of the four knob images
 };
 
 const KnobCase KNOB_CASES[] = {
-    {"WptAuto", &InsState::sel_wpt, 0, 22},
-    {"PosAuto", &InsState::sel_pos, 0, 23},
-    {"HdgTimeMan", &InsState::sel_hdg_time, 1, 24},
-    {"DisGsMan", &InsState::sel_dis_gs, 1, 25},
+    {"WptAuto", &InsState::sel_wpt, 0, E_KNOB_WPT},
+    {"PosAuto", &InsState::sel_pos, 0, E_KNOB_POS},
+    {"HdgTimeMan", &InsState::sel_hdg_time, 1, E_KNOB_HDG_TIME},
+    {"DisGsMan", &InsState::sel_dis_gs, 1, E_KNOB_DIS_GS},
 };
 
 class Knob : public PanelRefresh, public testing::WithParamInterface<KnobCase> {};
@@ -254,9 +252,10 @@ TEST_P(Knob, OnlyTheSelectedKnobAndSwitchImagesShow) {
     ins_state.auto_mode = c.man == 1 ? 0 : 1;
     ins_state.man_mode = c.man;
     Refresh();
-    for (int k = 22; k <= 25; ++k) EXPECT_EQ(chain.Shown(k), k == c.shown_knob) << "E" << k;
-    EXPECT_EQ(chain.Shown(26), c.man == 0);
-    EXPECT_EQ(chain.Shown(27), c.man == 1);
+    for (int k : {E_KNOB_WPT, E_KNOB_POS, E_KNOB_HDG_TIME, E_KNOB_DIS_GS})
+        EXPECT_EQ(chain.Shown(k), k == c.shown_knob) << "E" << k;
+    EXPECT_EQ(chain.Shown(E_AUTO_KNOB), c.man == 0);
+    EXPECT_EQ(chain.Shown(E_MAN_KNOB), c.man == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, Knob, testing::ValuesIn(KNOB_CASES), CaseName());
@@ -301,13 +300,14 @@ TEST_P(Lamps, FollowHoldPowerAndTimeToGo) {
         ins_state.main_power = c.main;
         host.Set(TOKEN_BATTERY_POWER, c.battery);
         host.Set(TOKEN_MAIN_POWER, 0);
+        const int lamps[] = {E_HOLD_LAMP, E_BAT_LAMP, E_ALERT_LAMP};
         if (start_shown)
-            for (int k = 1; k <= 3; ++k) fresh.Show(k);
+            for (int k : lamps) fresh.Show(k);
         InsGaugeCallback(fresh.gauge(), SERVICE_PRE_UPDATE, 0);
         const char expected[] = {c.hold_lamp, c.bat_lamp, c.alert_lamp};
-        for (int k = 1; k <= 3; ++k) {
-            const bool shown = expected[k - 1] == 'S' || (expected[k - 1] == '=' && start_shown);
-            EXPECT_EQ(fresh.Shown(k), shown) << "E" << k;
+        for (int i = 0; i < 3; ++i) {
+            const bool shown = expected[i] == 'S' || (expected[i] == '=' && start_shown);
+            EXPECT_EQ(fresh.Shown(lamps[i]), shown) << "E" << lamps[i];
         }
     }
 }
@@ -328,7 +328,7 @@ TEST_F(PanelRefresh, PendingImportRunsFirstAndTheRefreshGoesOn) {
     EXPECT_EQ(ins_state.plan_import_pending, 0);
     EXPECT_FALSE(dir.Exists("WPOINTS.TMP"));
     EXPECT_EQ(ins_state.key_latch[KEY_HOLD], 0);
-    EXPECT_TRUE(chain.Shown(22));
+    EXPECT_TRUE(chain.Shown(E_KNOB_WPT));
     dir.Write("PLAN.PLN", "waypoint.1=BRAVO, S10* 00.00', E020* 00.00',\n");
     Refresh();                                  // no request: no import
     EXPECT_EQ(dir.Read("WAYPOINTS.DAT"), "1 0.82815289 2.13468313\n");

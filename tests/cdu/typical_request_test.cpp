@@ -5,9 +5,11 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "host/host_units.h"
 #include "module/gauge_headers.h"
+#include "panel/face_table.h"
 #include "panel/ins_elements.h"
 #include "panel/ins_mouse_areas.h"
 #include "state/conversions.h"
@@ -18,16 +20,22 @@
 
 namespace {
 
-// Face points of the keys and legends (inside their mouse areas).
-constexpr PixelPoint SET_KEY{90, 80};
-constexpr PixelPoint INSERT_KEY{150, 80};
-constexpr PixelPoint HOLD_KEY{44, 80};
-constexpr PixelPoint DIS_GS_LEGEND{107, 236};
-constexpr PixelPoint HDG_TIME_LEGEND{28, 236};
-constexpr PixelPoint WPT_LEGEND{107, 174};
-constexpr PixelPoint DIGIT_KEY[10] = {{209, 276}, {209, 135}, {256, 135}, {303, 135},
-                                      {209, 182}, {256, 182}, {303, 182}, {209, 229},
-                                      {256, 229}, {303, 229}};
+// The middle of a control's mouse area on the face.
+PixelPoint Centre(std::string_view control) {
+    for (const FaceMouseArea& area : FACE_MOUSE_AREAS)
+        if (control == area.control)
+            return {area.box.x + area.box.width / 2, area.box.y + area.box.height / 2};
+    ADD_FAILURE() << "no control " << control;
+    return {-1, -1};
+}
+
+StringElement& left_display = InsString(E_LEFT_DISPLAY);
+StringElement& right_display = InsString(E_RIGHT_DISPLAY);
+StringElement& wpt_number_display = InsString(E_WPT_NUMBER_DISPLAY);
+StringElement& north_flag = InsString(E_NORTH_FLAG);
+StringElement& south_flag = InsString(E_SOUTH_FLAG);
+StringElement& west_flag = InsString(E_WEST_FLAG);
+StringElement& east_flag = InsString(E_EAST_FLAG);
 
 StringElement* const STRINGS[] = {&left_display, &right_display, &wpt_number_display,
                                   &north_flag,   &south_flag,    &west_flag,
@@ -87,7 +95,7 @@ protected:
     }
 
     void Key(const char* digits) {
-        for (; *digits != '\0'; ++digits) ClickFace(DIGIT_KEY[*digits - '0']);
+        for (; *digits != '\0'; ++digits) ClickFace(Centre(std::string(1, *digits)));
     }
 
     // The visible half of the entry blink (or any frame outside entry mode).
@@ -98,9 +106,7 @@ protected:
 
     std::string Text(const StringElement& element) const { return element.text; }
 
-    bool Lit(const IconElement& element) const {
-        return (element.header.image_flags & IMAGE_HIDDEN) == 0;
-    }
+    bool Lit(int k) const { return (InsElement(k).image_flags & IMAGE_HIDDEN) == 0; }
 
     std::array<std::array<char, 16>, std::size(STRINGS)> texts_{};
 };
@@ -112,7 +118,7 @@ TEST_F(TypicalRequest, KeyedWaypointFlownWithHoldAndSequencedInAuto) {
     ASSERT_EQ(ins_state.last_wpt_number, 2);
 
     // SET opens the entry at position 1 with every digit 8.
-    ClickFace(SET_KEY);
+    ClickFace(Centre("SET"));
     FrameVisible();
     EXPECT_EQ(Text(left_display), " 88" DEG "88.88-");
     EXPECT_EQ(Text(right_display), "888" DEG "88.88-");
@@ -125,14 +131,14 @@ TEST_F(TypicalRequest, KeyedWaypointFlownWithHoldAndSequencedInAuto) {
     EXPECT_EQ(Text(right_display), "122" DEG "18.50");
     EXPECT_EQ(Text(north_flag), "N");
     EXPECT_EQ(Text(west_flag), "W");
-    EXPECT_TRUE(Lit(set_lamp));
+    EXPECT_TRUE(Lit(E_SET_LAMP));
 
     // INSERT stores it as waypoint 1; the next update fetches it for the WPT displays.
-    ClickFace(INSERT_KEY);
+    ClickFace(Centre("INSERT"));
     EXPECT_EQ(dir.Read("WAYPOINTS.DAT"),
               "1 0.82815289 2.13468313\n2 0.83194029 2.13511944\n");
     EXPECT_EQ(ins_state.set_mode, 0);
-    EXPECT_FALSE(Lit(set_lamp));
+    EXPECT_FALSE(Lit(E_SET_LAMP));
     EXPECT_EQ(Text(left_display), " 47" DEG "26.98");
     EXPECT_EQ(Text(right_display), "122" DEG "18.50");
     EXPECT_EQ(Text(wpt_number_display), "01");
@@ -142,34 +148,34 @@ TEST_F(TypicalRequest, KeyedWaypointFlownWithHoldAndSequencedInAuto) {
     EXPECT_EQ(Text(east_flag), " ");
 
     // 29.76 NM at 250 kt: a little over 7 minutes, steering 335 degrees.
-    ClickFace(DIS_GS_LEGEND);
+    ClickFace(Centre("DIS_GS"));
     EXPECT_EQ(Text(left_display), " 29.76");
     EXPECT_EQ(Text(right_display), "250.0");
-    ClickFace(HDG_TIME_LEGEND);
+    ClickFace(Centre("HDG_TIME"));
     EXPECT_EQ(Text(left_display), "335.1");
     EXPECT_EQ(Text(right_display), " 00.07");
 
     // HOLD: the heading bug follows on every update and the green lamp lights.
     host.ClearRecords();
-    ClickFace(HOLD_KEY);
+    ClickFace(Centre("HOLD"));
     EXPECT_EQ(ins_state.hold_engaged, 1);
-    EXPECT_TRUE(Lit(hold_lamp));
+    EXPECT_TRUE(Lit(E_HOLD_LAMP));
     ASSERT_FALSE(host.key_events().empty());
     EXPECT_EQ(host.key_events().back().event_id, EVENT_HEADING_BUG_SET);
     EXPECT_EQ(host.key_events().back().value, 335u);
-    EXPECT_FALSE(Lit(alert_lamp));
+    EXPECT_FALSE(Lit(E_ALERT_LAMP));
 
     // Under two minutes to go: ALERT.
     PlaceAircraft(47.0 + 25.0 / 60.0, -(122.0 + 18.5 / 60.0));
     Frame();
-    EXPECT_TRUE(Lit(alert_lamp));
+    EXPECT_TRUE(Lit(E_ALERT_LAMP));
 
     // Arrival in AUTO: the TO waypoint steps to 2 and its coordinates are fetched.
     PlaceAircraft(47.0 + 26.98 / 60.0, -(122.0 + 18.5 / 60.0));
     Frame();
     EXPECT_EQ(ins_state.to_wpt, 2);
     Frame();
-    ClickFace(WPT_LEGEND);
+    ClickFace(Centre("WPT"));
     EXPECT_EQ(Text(wpt_number_display), "02");
     EXPECT_EQ(Text(left_display), " 47" DEG "40.00");
     EXPECT_EQ(Text(right_display), "122" DEG "20.00");

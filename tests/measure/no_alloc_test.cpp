@@ -25,12 +25,6 @@
 
 namespace {
 
-constexpr int STRING_COUNT = 7;
-
-StringElement* const STRINGS[STRING_COUNT] = {&right_display, &left_display,
-                                              &wpt_number_display, &east_flag, &west_flag,
-                                              &south_flag, &north_flag};
-
 // The stand-in of the test running, for the cases' host values.
 FakeHost* host;
 
@@ -49,8 +43,8 @@ std::vector<EntryPoint> CycleEntryPoints() {
         {"INS_UPDATE service 6", [update] { update->callback(update, SERVICE_PRE_UPDATE, 0); }},
         {"INS_UPDATE update", [update] { update->update(); }},
     };
-    for (StringElement* string : STRINGS) {
-        points.push_back({string->header.name, [string] { string->callback(string); }});
+    for (StringElement& string : ins_strings) {
+        points.push_back({string.header.name, [&string] { string.callback(&string); }});
     }
     return points;
 }

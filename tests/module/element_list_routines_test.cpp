@@ -46,7 +46,7 @@ TEST_P(ElementListRoutineTest, HandsTheFaceToItsHostOperation) {
     routine.call(*Linkage.gauges[gauge_index]);
     ASSERT_EQ(host.element_calls().size(), 1u);
     EXPECT_STREQ(host.element_calls()[0].first, routine.host_operation);
-    EXPECT_EQ(host.element_calls()[0].second, &face.header);
+    EXPECT_EQ(host.element_calls()[0].second, &InsElement(E_FACE));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,9 +78,9 @@ TEST(ElementListRoutines, PassTheHandleAndThePhaseOn) {
     host.table().ElementListGenerate = RecordGenerate;
     Linkage.gauges[1]->install(0x7F3A0000);
     Linkage.gauges[1]->generate(3);
-    EXPECT_EQ(installed_root, &face.header);
+    EXPECT_EQ(installed_root, &InsElement(E_FACE));
     EXPECT_EQ(installed_handle, 0x7F3A0000u);
-    EXPECT_EQ(generated_root, &face.header);
+    EXPECT_EQ(generated_root, &InsElement(E_FACE));
     EXPECT_EQ(generated_phase, 3u);
 }
 
@@ -88,8 +88,10 @@ TEST(ElementListRoutines, PassTheHandleAndThePhaseOn) {
 // every string element of the chain gets a buffer of its own and its callback writes it; the
 // elements get their own text pointers back when the stand-in goes.
 TEST(ElementListRoutines, UpdateCanRunEveryStringCallbackWithABufferOfItsOwn) {
-    StringElement* const strings[] = {&right_display, &left_display, &wpt_number_display,
-                                      &east_flag, &west_flag, &south_flag, &north_flag};
+    StringElement* const strings[] = {
+        &InsString(E_RIGHT_DISPLAY), &InsString(E_LEFT_DISPLAY), &InsString(E_WPT_NUMBER_DISPLAY),
+        &InsString(E_EAST_FLAG),     &InsString(E_WEST_FLAG),    &InsString(E_SOUTH_FLAG),
+        &InsString(E_NORTH_FLAG)};
     char* const before[] = {strings[0]->text, strings[1]->text, strings[2]->text,
                             strings[3]->text, strings[4]->text, strings[5]->text,
                             strings[6]->text};

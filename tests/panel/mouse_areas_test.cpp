@@ -1,25 +1,22 @@
-// The INS mouse-area list against the area table, reached through the INS gauge header: the
-// parent, the 23 areas in order with box, cursor, flags and operation, then the two end
-// markers. Each key's area is checked against its pressed image, and no area overlaps another
-// or a lamp.
-#include <cstdint>
-#include <ostream>
+// The INS mouse-area list, reached through the INS gauge header, against the documented area
+// table: the parent, the 23 areas in order with box, cursor, flags and operation, then the two
+// end markers. Each key's area is checked against its pressed image, and no area overlaps
+// another or a lamp.
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "cdu/keypad.h"
-#include "cdu/mode_keys.h"
 #include "host/gauge_records.h"
 #include "module/linkage.h"
-#include "panel/ins_elements.h"
 #include "panel/update_gauge.h"
 #include "store/plan_import.h"
+#include "tests/panel/layout_reference.h"
 #include "tests/support/case_name.h"
 
 namespace {
 
-constexpr int NO_IMAGE = -1;
+constexpr int AREA_COUNT = 23;
+constexpr int LAMPS[] = {1, 2, 3};      // hold_lamp, bat_lamp, alert_lamp
 
 const MouseArea* InsAreas() {
     return Linkage.gauges[0]->mouse_areas;
@@ -42,50 +39,11 @@ PixelBox BoxOf(const ElementHeader& element) {
     return {element.position.x, element.position.y, element.size.width, element.size.height};
 }
 
-struct AreaCase {
-    int index;                          // position in the list; the parent is 0
-    const char* control;
-    PixelBox box;
-    MouseOperation operation;
-    std::uint32_t mouse_flags;
-    int pressed_image;                  // element steps of the key's pressed image, or NO_IMAGE
-};
-
-void PrintTo(const AreaCase& c, std::ostream* out) {
-    *out << c.control;
-}
-
-const AreaCase kAreas[] = {
-    {1, "LoadPlan", {0, 278, 29, 37}, OnLoadPlan, 0x20000000, NO_IMAGE},
-    {2, "SelectPos", {5, 158, 49, 33}, OnSelectPos, 0x20000000, NO_IMAGE},
-    {3, "Hold", {23, 59, 42, 42}, OnHold, 0x20000000, E_HOLD_DOWN},
-    {4, "Set", {70, 59, 42, 42}, OnSet, 0x20000000, E_SET_DOWN},
-    {5, "Insert", {119, 59, 62, 42}, OnInsert, 0x20000000, E_INSERT_DOWN},
-    {6, "SelectDisGs", {83, 220, 49, 33}, OnSelectDisGs, 0x20000000, NO_IMAGE},
-    {7, "SelectHdgTime", {4, 220, 49, 33}, OnSelectHdgTime, 0x20000000, NO_IMAGE},
-    {8, "SelectWpt", {83, 158, 49, 33}, OnSelectWpt, 0x20000000, NO_IMAGE},
-    {9, "LastWpt", {188, 59, 42, 42}, OnLastWpt, 0x20000000, E_LAST_WPT_DOWN},
-    {10, "Man", {123, 259, 45, 21}, OnMan, 0x20000000, NO_IMAGE},
-    {11, "Auto", {60, 259, 45, 21}, OnAuto, 0x20000000, NO_IMAGE},
-    {12, "Clear", {262, 255, 62, 42}, OnClear, 0x20000000, E_CLEAR_DOWN},
-    {13, "Key0", {188, 255, 42, 42}, OnKey0, 0x20000000, E_KEY0_DOWN},
-    {14, "Key1", {188, 114, 42, 42}, OnKey1, 0x20000000, E_KEY1_DOWN},
-    {15, "Key2", {235, 114, 42, 42}, OnKey2, 0x20000000, E_KEY2_DOWN},
-    {16, "Key3", {282, 114, 42, 42}, OnKey3, 0x20000000, E_KEY3_DOWN},
-    {17, "Key4", {188, 161, 42, 42}, OnKey4, 0x20000000, E_KEY4_DOWN},
-    {18, "Key5", {235, 161, 42, 42}, OnKey5, 0x20000000, E_KEY5_DOWN},
-    {19, "Key6", {282, 161, 42, 42}, OnKey6, 0x20000000, E_KEY6_DOWN},
-    {20, "Key7", {188, 208, 42, 42}, OnKey7, 0x20000000, E_KEY7_DOWN},
-    {21, "Key8", {235, 208, 42, 42}, OnKey8, 0x20000000, E_KEY8_DOWN},
-    {22, "Key9", {282, 208, 42, 42}, OnKey9, 0x20000000, E_KEY9_DOWN},
-    {23, "WptInc", {138, 164, 42, 42}, OnWptInc, 0x20200000, E_WPT_INC_DOWN},
-};
-
-class InsMouseAreaTest : public testing::TestWithParam<AreaCase> {};
+class InsMouseAreaTest : public testing::TestWithParam<reference::Area> {};
 
 TEST_P(InsMouseAreaTest, MatchesTheTableAndItsKey) {
-    const AreaCase& expected = GetParam();
-    const MouseArea& area = InsAreas()[expected.index];
+    const reference::Area& expected = GetParam();
+    const MouseArea& area = InsAreas()[expected.number];
     EXPECT_EQ(area.kind, MOUSE_AREA_CHILD);
     EXPECT_EQ(area.box.x, expected.box.x);
     EXPECT_EQ(area.box.y, expected.box.y);
@@ -97,7 +55,7 @@ TEST_P(InsMouseAreaTest, MatchesTheTableAndItsKey) {
     EXPECT_EQ(area.event_id, 0u);
     EXPECT_EQ(area.operation, expected.operation);
     EXPECT_EQ(area.extra, nullptr);
-    if (expected.pressed_image != NO_IMAGE) {
+    if (expected.pressed_image != reference::NO_IMAGE) {
         // A key's area reaches 2 pixels left of and 1 above its pressed image and covers it.
         const PixelBox image = BoxOf(*Element(expected.pressed_image));
         EXPECT_EQ(area.box.x, image.x - 2);
@@ -107,8 +65,7 @@ TEST_P(InsMouseAreaTest, MatchesTheTableAndItsKey) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ins, InsMouseAreaTest, testing::ValuesIn(kAreas),
-                         CaseNameBy{[](const AreaCase& c) { return c.control; }});
+INSTANTIATE_TEST_SUITE_P(Ins, InsMouseAreaTest, testing::ValuesIn(reference::AREAS), CaseName());
 
 TEST(InsMouseAreas, ParentComesFirstAndMarkersEndTheList) {
     const MouseArea* areas = InsAreas();
@@ -121,20 +78,19 @@ TEST(InsMouseAreas, ParentComesFirstAndMarkersEndTheList) {
     EXPECT_EQ(areas[0].help_id, 0u);
     EXPECT_EQ(areas[0].mouse_flags, 0u);
     EXPECT_EQ(areas[0].operation, nullptr);
-    EXPECT_EQ(areas[24].kind, MOUSE_AREA_END_PARENT);
-    EXPECT_EQ(areas[25].kind, MOUSE_AREA_END_LIST);
+    EXPECT_EQ(areas[AREA_COUNT + 1].kind, MOUSE_AREA_END_PARENT);
+    EXPECT_EQ(areas[AREA_COUNT + 2].kind, MOUSE_AREA_END_LIST);
 }
 
 TEST(InsMouseAreas, NoAreaOverlapsAnotherOrALamp) {
     const MouseArea* areas = InsAreas();
-    const PixelBox lamps[] = {BoxOf(*Element(E_HOLD_LAMP)), BoxOf(*Element(E_BAT_LAMP)),
-                              BoxOf(*Element(E_ALERT_LAMP))};
-    for (int i = 1; i <= 23; ++i) {
-        for (int j = i + 1; j <= 23; ++j) {
+    for (int i = 1; i <= AREA_COUNT; ++i) {
+        for (int j = i + 1; j <= AREA_COUNT; ++j) {
             EXPECT_FALSE(Overlap(areas[i].box, areas[j].box)) << "areas " << i << " and " << j;
         }
-        for (const PixelBox& lamp : lamps) {
-            EXPECT_FALSE(Overlap(areas[i].box, lamp)) << "area " << i << " covers a lamp";
+        for (int lamp : LAMPS) {
+            EXPECT_FALSE(Overlap(areas[i].box, BoxOf(*Element(lamp))))
+                << "area " << i << " covers " << Element(lamp)->name;
         }
     }
 }

@@ -1,44 +1,27 @@
-// The seven string elements against the string table: font, maximum length and callback of
-// each, and the properties all seven share.
-#include <cstdint>
-#include <ostream>
+// The seven string elements, reached along the INS chain, against the documented string table:
+// font, maximum length and callback of each, and the properties all seven share.
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "cdu/display_text.h"
-#include "panel/ins_elements.h"
+#include "module/linkage.h"
+#include "tests/panel/layout_reference.h"
 #include "tests/support/case_name.h"
 
 namespace {
 
-struct StringCase {
-    const char* name;
-    const StringElement* element;
-    const char* font;
-    std::uint32_t max_length;
-    StringCallback callback;
-};
-
-void PrintTo(const StringCase& c, std::ostream* out) {
-    *out << c.name;
+const StringElement& StringAt(int steps) {
+    const ElementHeader* element = *Linkage.gauges[0]->element_list;
+    for (int step = 0; step < steps; ++step) element = element->children[0];
+    return *reinterpret_cast<const StringElement*>(element);
 }
 
-const StringCase kStrings[] = {
-    {"right_display", &right_display, "Quartz", 10, RightDisplayText},
-    {"left_display", &left_display, "Quartz", 10, LeftDisplayText},
-    {"wpt_number_display", &wpt_number_display, "Quartz", 2, WptNumberText},
-    {"east_flag", &east_flag, "Arial", 1, EastFlagText},
-    {"west_flag", &west_flag, "Arial", 1, WestFlagText},
-    {"south_flag", &south_flag, "Arial", 1, SouthFlagText},
-    {"north_flag", &north_flag, "Arial", 1, NorthFlagText},
-};
-
-class StringElementTest : public testing::TestWithParam<StringCase> {};
+class StringElementTest : public testing::TestWithParam<reference::String> {};
 
 TEST_P(StringElementTest, CarriesItsFontLengthAndCallback) {
-    const StringCase& expected = GetParam();
-    const StringElement& element = *expected.element;
+    const reference::String& expected = GetParam();
+    const StringElement& element = StringAt(expected.index);
+    ASSERT_EQ(element.header.kind, ELEMENT_STRING);
     EXPECT_STREQ(element.header.name, expected.name);
     EXPECT_STREQ(element.font_name, expected.font);
     EXPECT_EQ(element.max_length, expected.max_length);
@@ -46,14 +29,15 @@ TEST_P(StringElementTest, CarriesItsFontLengthAndCallback) {
 }
 
 TEST_P(StringElementTest, SharesTheCommonProperties) {
-    const StringElement& element = *GetParam().element;
+    const StringElement& element = StringAt(GetParam().index);
+    ASSERT_EQ(element.header.kind, ELEMENT_STRING);
     EXPECT_EQ(element.header.resource_id, 0xFFFFFFFFu);
-    EXPECT_EQ(element.text_colour, 0x000A51E4u);
-    EXPECT_EQ(element.background_colour, 0u);
-    EXPECT_EQ(element.highlight_colour, 0u);
-    EXPECT_EQ(element.font_weight, 500);
-    EXPECT_EQ(element.char_set, 1u);
-    EXPECT_EQ(element.text_format, 0x25u);
+    EXPECT_EQ(element.text_colour, reference::TEXT_COLOUR);
+    EXPECT_EQ(element.background_colour, reference::BACKGROUND_COLOUR);
+    EXPECT_EQ(element.highlight_colour, reference::HIGHLIGHT_COLOUR);
+    EXPECT_EQ(element.font_weight, reference::FONT_WEIGHT);
+    EXPECT_EQ(element.char_set, reference::CHAR_SET);
+    EXPECT_EQ(element.text_format, reference::TEXT_FORMAT);
     for (const HostVar& source : element.source_vars) {
         EXPECT_EQ(source.token, 0u);
         EXPECT_EQ(source.value, 0.0);
@@ -61,6 +45,7 @@ TEST_P(StringElementTest, SharesTheCommonProperties) {
     EXPECT_EQ(element.text, nullptr) << "the host supplies the buffer";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ins, StringElementTest, testing::ValuesIn(kStrings), CaseName());
+INSTANTIATE_TEST_SUITE_P(Ins, StringElementTest, testing::ValuesIn(reference::STRINGS),
+                         CaseName());
 
 }  // namespace

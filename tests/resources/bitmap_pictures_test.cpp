@@ -6,20 +6,19 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "panel/face_table.h"
 #include "platform/dib_image.h"
 #include "resource_files.h"
 #include "tests/support/case_name.h"
 
 namespace {
 
-const BitmapCase& Bitmap(std::uint32_t id) {
-    for (const BitmapCase& b : AllBitmaps())
-        if (b.id == id) return b;
-    throw std::logic_error("no bitmap " + std::to_string(id));
-}
-
-RgbaImage Load(std::uint32_t id) { return DecodeDibFile(ReadBitmapFile(Bitmap(id))); }
+RgbaImage Load(const BitmapCase& bitmap) { return DecodeDibFile(ReadBitmapFile(bitmap)); }
+RgbaImage Load(std::string_view element) { return Load(BitmapOf(element)); }
 
 double Luma(const std::uint8_t* p) { return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]; }
 
@@ -37,25 +36,26 @@ double Mean(const RgbaImage& image, int channel, int x0, int y0, int w, int h) {
 class FaceFixture {
 protected:
     static const RgbaImage& Face() {
-        static const RgbaImage face = Load(4096);
+        static const RgbaImage face = Load("face");
         return face;
     }
     // Mean luma of the face under a bitmap's element.
     static double FaceLuma(const BitmapCase& b) { return Mean(Face(), 3, b.x, b.y, b.width, b.height); }
 };
 
-struct PressedCase {
-    std::uint32_t id;
-    const char* name;
-};
+// The pressed image of every key of the face.
+std::vector<std::string> PressedImages() {
+    std::vector<std::string> names;
+    for (const FaceMouseArea& area : FACE_MOUSE_AREAS)
+        if (area.pressed_image != nullptr) names.push_back(area.pressed_image);
+    return names;
+}
 
-void PrintTo(const PressedCase& c, std::ostream* out) { *out << c.id << ' ' << c.name; }
-
-class PressedKey : public FaceFixture, public testing::TestWithParam<PressedCase> {};
+class PressedKey : public FaceFixture, public testing::TestWithParam<std::string> {};
 
 TEST_P(PressedKey, IsTheFaceKeyDarkerAndOnePixelFurtherRight) {
-    const BitmapCase& b = Bitmap(GetParam().id);
-    const RgbaImage pressed = Load(b.id);
+    const BitmapCase& b = BitmapOf(GetParam());
+    const RgbaImage pressed = Load(b);
     const double pressed_luma = Mean(pressed, 3, 0, 0, b.width, b.height);
     EXPECT_LT(pressed_luma, FaceLuma(b) * 0.85);
 
@@ -75,33 +75,29 @@ TEST_P(PressedKey, IsTheFaceKeyDarkerAndOnePixelFurtherRight) {
     EXPECT_EQ(best_shift, 1);
 }
 
-constexpr PressedCase kPressed[] = {
-    {4108, "hold"},  {4111, "set"},   {4117, "insert"}, {4120, "last_wpt"}, {4126, "wpt_inc"},
-    {4129, "clear"}, {4132, "key0"},  {4135, "key1"},   {4138, "key2"},     {4141, "key3"},
-    {4144, "key4"},  {4147, "key5"},  {4150, "key6"},   {4153, "key7"},     {4156, "key8"},
-    {4159, "key9"},
-};
-INSTANTIATE_TEST_SUITE_P(AllPressedKeys, PressedKey, testing::ValuesIn(kPressed), CaseName());
+INSTANTIATE_TEST_SUITE_P(AllPressedKeys, PressedKey, testing::ValuesIn(PressedImages()),
+                         [](const auto& test) { return test.param; });
 
-struct LitCase {
-    std::uint32_t id;
-    const char* name;
-    bool green;  // the HOLD lamp; the others are yellow-orange
-};
+// Every lit image of the face: the images drawn bright.
+std::vector<std::string> LitImages() {
+    std::vector<std::string> names;
+    for (const FaceElement& row : FACE_ELEMENTS)
+        if (row.bitmap != NO_RESOURCE && (row.image_flags & IMAGE_BRIGHT) != 0)
+            names.push_back(row.name);
+    return names;
+}
 
-void PrintTo(const LitCase& c, std::ostream* out) { *out << c.id << ' ' << c.name; }
-
-class LitLamp : public FaceFixture, public testing::TestWithParam<LitCase> {};
+class LitLamp : public FaceFixture, public testing::TestWithParam<std::string> {};
 
 TEST_P(LitLamp, IsBrightInItsColourWhereTheFaceIsDim) {
-    const BitmapCase& b = Bitmap(GetParam().id);
-    const RgbaImage lit = Load(b.id);
+    const BitmapCase& b = BitmapOf(GetParam());
+    const RgbaImage lit = Load(b);
     // The middle of the lamp, clear of its rim.
     const int x0 = b.width / 4, y0 = b.height / 4, w = b.width / 2, h = b.height / 2;
     const double r = Mean(lit, 0, x0, y0, w, h), g = Mean(lit, 1, x0, y0, w, h),
                  blue = Mean(lit, 2, x0, y0, w, h);
     EXPECT_GT(Mean(lit, 3, x0, y0, w, h), Mean(Face(), 3, b.x + x0, b.y + y0, w, h) + 40);
-    if (GetParam().green) {
+    if (GetParam() == "hold_lamp") {  // green; the others are yellow-orange
         EXPECT_GT(g, 180);
         EXPECT_GT(g, r + 40);
         EXPECT_GT(g, blue + 40);
@@ -112,23 +108,20 @@ TEST_P(LitLamp, IsBrightInItsColourWhereTheFaceIsDim) {
     }
 }
 
-constexpr LitCase kLit[] = {
-    {4099, "hold_lamp", true}, {4102, "bat", false},      {4105, "alert", false},
-    {4114, "set", false},      {4123, "last_wpt", false},
-};
-INSTANTIATE_TEST_SUITE_P(AllLitLamps, LitLamp, testing::ValuesIn(kLit), CaseName());
+INSTANTIATE_TEST_SUITE_P(AllLitLamps, LitLamp, testing::ValuesIn(LitImages()),
+                         [](const auto& test) { return test.param; });
 
 TEST(FacePicture, DisplayWindowsUnderTheStringBoxesAreNearBlack) {
-    const RgbaImage face = Load(4096);
-    struct Window {
-        int x, y, w, h;
-    };
-    for (const Window& box : {Window{27, 12, 140, 36}, Window{182, 12, 140, 36}, Window{138, 118, 26, 36}})
-        for (int y = box.y + 1; y < box.y + box.h - 1; ++y)
-            for (int x = box.x + 1; x < box.x + box.w - 1; ++x) {
+    const RgbaImage face = Load("face");
+    for (const FaceElement& box : FACE_ELEMENTS) {
+        if (box.kind != ELEMENT_STRING) continue;
+        for (int y = box.position.y + 1; y < box.position.y + box.size.height - 1; ++y)
+            for (int x = box.position.x + 1; x < box.position.x + box.size.width - 1; ++x) {
                 const std::uint8_t* p = face.Pixel(x, y);
-                ASSERT_LT(std::max({p[0], p[1], p[2]}), 24) << "at " << x << "," << y;
+                ASSERT_LT(std::max({p[0], p[1], p[2]}), 24)
+                    << box.name << " at " << x << "," << y;
             }
+    }
 }
 
 // Direction, seen from the middle of an image, of the pixels that pass `keep` within a ring
@@ -155,39 +148,40 @@ bool LightGrey(const std::uint8_t* p) {
 }
 
 struct PointerCase {
-    std::uint32_t id;
-    const char* name;
+    const char* element;
     int mark_x;  // side of the notch or mark: -1 left, 1 right
     int mark_y;  // -1 up, 1 down
 };
 
-void PrintTo(const PointerCase& c, std::ostream* out) { *out << c.id << ' ' << c.name; }
+void PrintTo(const PointerCase& c, std::ostream* out) { *out << c.element; }
 
 class SelectorKnob : public testing::TestWithParam<PointerCase> {};
 
 TEST_P(SelectorKnob, NotchPointsAtItsLegendAndTheBarTheOtherWay) {
     const PointerCase& c = GetParam();
-    const RgbaImage knob = Load(c.id);
+    const RgbaImage knob = Load(c.element);
     EXPECT_EQ(CentroidSide(knob, 10, 26, White), std::make_pair(c.mark_x, c.mark_y));
     EXPECT_EQ(CentroidSide(knob, 10, 26, LightGrey), std::make_pair(-c.mark_x, -c.mark_y));
 }
 
 constexpr PointerCase kKnobs[] = {
-    {4162, "wpt", 1, -1}, {4165, "pos", -1, -1}, {4168, "hdg_time", -1, 1}, {4171, "dis_gs", 1, 1}};
-INSTANTIATE_TEST_SUITE_P(AllPositions, SelectorKnob, testing::ValuesIn(kKnobs), CaseName());
+    {"knob_wpt", 1, -1}, {"knob_pos", -1, -1}, {"knob_hdg_time", -1, 1}, {"knob_dis_gs", 1, 1}};
+INSTANTIATE_TEST_SUITE_P(AllPositions, SelectorKnob, testing::ValuesIn(kKnobs),
+                         CaseNameBy{[](const PointerCase& c) { return c.element; }});
 
 class AutoManLever : public testing::TestWithParam<PointerCase> {};
 
 TEST_P(AutoManLever, MarkPointsAtItsLegendAndTheHandleTheOtherWay) {
     const PointerCase& c = GetParam();
-    const RgbaImage lever = Load(c.id);
+    const RgbaImage lever = Load(c.element);
     EXPECT_EQ(CentroidSide(lever, 2, 10, White), std::make_pair(c.mark_x, c.mark_y));
     // The handle: whatever is not the slate-blue panel, outside the lever's round base.
     const auto not_panel = [](const std::uint8_t* p) { return p[2] < p[0] + 20; };
     EXPECT_EQ(CentroidSide(lever, 12.5, 22, not_panel), std::make_pair(-c.mark_x, -c.mark_y));
 }
 
-constexpr PointerCase kLevers[] = {{4174, "auto", -1, -1}, {4177, "man", 1, -1}};
-INSTANTIATE_TEST_SUITE_P(BothPositions, AutoManLever, testing::ValuesIn(kLevers), CaseName());
+constexpr PointerCase kLevers[] = {{"auto_knob", -1, -1}, {"man_knob", 1, -1}};
+INSTANTIATE_TEST_SUITE_P(BothPositions, AutoManLever, testing::ValuesIn(kLevers),
+                         CaseNameBy{[](const PointerCase& c) { return c.element; }});
 
 }  // namespace

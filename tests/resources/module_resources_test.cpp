@@ -46,11 +46,12 @@ TEST_P(ModuleResources, EveryBitmapIsItsFileWithoutTheFileHeader) {
                     std::vector<std::uint8_t>(file.begin() + 14, file.end()))
             << bitmap.id;
     }
-    const auto face = FindModuleResource(handle_, 4096, ResourceType::Bitmap);
+    const BitmapCase& face_bitmap = BitmapOf("face");
+    const auto face = FindModuleResource(handle_, face_bitmap.id, ResourceType::Bitmap);
     ASSERT_TRUE(face);
     const RgbaImage image = DecodeDib(*face);
-    EXPECT_EQ(image.width, 350);
-    EXPECT_EQ(image.height, 320);
+    EXPECT_EQ(image.width, face_bitmap.width);
+    EXPECT_EQ(image.height, face_bitmap.height);
 }
 
 TEST_P(ModuleResources, ClickSoundIsTheWholeWaveFile) {

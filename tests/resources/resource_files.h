@@ -1,17 +1,19 @@
-// The unit's resources as the tests know them: every bitmap with the element it belongs to,
-// and reading the committed files.
+// The unit's resources as the tests know them: every bitmap of the face table with the element
+// it belongs to, and reading the committed files.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct BitmapCase {
     std::uint32_t id;
-    const char* file;  // under resources/bitmaps
-    int x;             // where its element sits on the face
+    std::string file;     // under resources/bitmaps
+    std::string element;  // layout name of its element
+    int x;                // where its element sits on the face
     int y;
     int width;
     int height;
@@ -19,8 +21,10 @@ struct BitmapCase {
 
 inline void PrintTo(const BitmapCase& bitmap, std::ostream* out) { *out << bitmap.file; }
 
-// The 29 bitmaps in id order, with the positions and sizes of their elements.
+// The bitmaps in the face table's order, with the positions and sizes of their elements.
 const std::vector<BitmapCase>& AllBitmaps();
+// The bitmap of the element of that layout name.
+const BitmapCase& BitmapOf(std::string_view element);
 
 std::filesystem::path ResourceDir();
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);

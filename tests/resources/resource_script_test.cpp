@@ -1,5 +1,5 @@
-// The resource script numbers every bitmap and the click as the module's hosts expect, and
-// names files that are there.
+// The resource script numbers every bitmap of the face table and the click as the module's
+// hosts expect, and names files that are there.
 #include <gtest/gtest.h>
 
 #include <fstream>

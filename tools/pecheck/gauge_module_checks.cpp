@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "panel/face_table.h"
 #include "tools/pecheck/pe_directories.h"
 
 namespace {
@@ -18,15 +19,16 @@ struct BitmapSize {
     std::int32_t height;
 };
 
-// The 29 bitmaps of the display unit, 4096 to 4180 in steps of 3, at their element sizes.
-constexpr BitmapSize EXPECTED_BITMAPS[] = {
-    {4096, 350, 320}, {4099, 23, 23},   {4102, 38, 38},   {4105, 38, 38},   {4108, 40, 40},
-    {4111, 38, 38},   {4114, 38, 38},   {4117, 59, 40},   {4120, 38, 38},   {4123, 38, 38},
-    {4126, 40, 40},   {4129, 59, 40},   {4132, 40, 40},   {4135, 40, 40},   {4138, 40, 40},
-    {4141, 40, 40},   {4144, 40, 40},   {4147, 40, 40},   {4150, 40, 40},   {4153, 40, 40},
-    {4156, 40, 40},   {4159, 40, 40},   {4162, 93, 93},   {4165, 93, 93},   {4168, 93, 93},
-    {4171, 93, 93},   {4174, 49, 41},   {4177, 49, 41},   {4180, 10, 10},
-};
+// The bitmaps of the display unit at their element sizes: one for each image element of the
+// face table, and the update marker's.
+std::vector<BitmapSize> ExpectedBitmaps() {
+    std::vector<BitmapSize> bitmaps;
+    for (const FaceElement& row : FACE_ELEMENTS)
+        if (row.bitmap != NO_RESOURCE)
+            bitmaps.push_back({row.bitmap, row.size.width, row.size.height});
+    bitmaps.push_back({UPDATE_MARKER.bitmap, UPDATE_MARKER.size.width, UPDATE_MARKER.size.height});
+    return bitmaps;
+}
 
 constexpr std::uint32_t CLICK_SOUND_ID = 4202;
 constexpr std::uint32_t CLICK_SOUND_SIZE = 3178;
@@ -216,7 +218,7 @@ Problems CheckBitmaps(const PeImage& image) {
             }
         }
     }
-    for (const BitmapSize& expected : EXPECTED_BITMAPS) {
+    for (const BitmapSize& expected : ExpectedBitmaps()) {
         const auto found = bitmaps.find(expected.id);
         if (found == bitmaps.end()) {
             problems.push_back("bitmap " + std::to_string(expected.id) + " is missing");
@@ -274,7 +276,7 @@ const Check CHECKS[] = {
     {"records", "exported records hold the module id, version and empty import slot",
      CheckRecords},
     {"imports", "imports Windows system libraries only, no compiler runtime", CheckImports},
-    {"bitmaps", "bitmaps 4096 to 4180 (step 3): 8-bit DIBs of their element sizes",
+    {"bitmaps", "every bitmap of the face table: 8-bit DIBs of their element sizes",
      CheckBitmaps},
     {"sound", "click sound 4202 of type \"SOUND\", a 3178-byte WAVE file", CheckSound},
 };

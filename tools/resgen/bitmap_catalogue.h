@@ -1,5 +1,6 @@
 // Every bitmap of the unit: its resource id, its file name, the face state it is cut from and
-// the box it is cut out of the face (the box of its element on the face).
+// the box it is cut out of the face (the box of its element on the face). All of it follows
+// the face table: one bitmap for each image element of INS and one for the update marker.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "face_painter.h"
+#include "panel/face_table.h"
 
 struct BitmapEntry {
     std::uint32_t id;
@@ -15,8 +17,8 @@ struct BitmapEntry {
     Box box;
 };
 
-// All 29 bitmaps in id order; the last, the hidden update marker, is cut from nothing and is
-// 10x10 pure black.
+// The bitmaps in the face table's order, the update marker last. The update marker is cut
+// from nothing and is pure black.
 std::vector<BitmapEntry> BitmapCatalogue();
 
-inline constexpr std::uint32_t kUpdateMarkerId = 4180;
+inline constexpr std::uint32_t kUpdateMarkerId = UPDATE_MARKER.bitmap;

@@ -1,19 +1,38 @@
-// Where things sit on the 350 by 320 face of the display unit. Each key is placed by the box of
-// its pressed image: the pressed image shows the key one pixel further right than the face.
+// How the face of the display unit is painted, keyed by the layout names of the face table:
+// key colours and legends, lamp legends, and the legends of the selector and switch positions.
+// Where each key, lamp, window, knob and lever sits comes from the face table. Each key is
+// placed by the box of its pressed image: the pressed image shows the key one pixel further
+// right than the face.
 #pragma once
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "canvas.h"
+#include "panel/face_table.h"
 
-inline constexpr int kFaceWidth = 350;
-inline constexpr int kFaceHeight = 320;
+// The face-table row of the element named `name`.
+constexpr const FaceElement& FaceRow(std::string_view name) {
+    for (const FaceElement& row : FACE_ELEMENTS)
+        if (name == row.name) return row;
+    throw std::logic_error("no element " + std::string(name) + " in the face table");
+}
+
+// Where the element named `name` lies on the face.
+constexpr Box ElementBox(std::string_view name) {
+    const FaceElement& row = FaceRow(name);
+    return {row.position.x, row.position.y, row.size.width, row.size.height};
+}
+
+inline constexpr int kFaceWidth = FaceRow("face").size.width;
+inline constexpr int kFaceHeight = FaceRow("face").size.height;
 
 enum class KeyColour { Grey, Orange };
 
 struct KeySpec {
-    std::string_view name;
-    Box pressed_image;
+    std::string_view pressed_image;  // layout name of the key's pressed image
+    std::string_view lit_image;      // layout name of its lit image, empty for a key never lit
     KeyColour colour;
     std::string_view line1;
     std::string_view line2;   // second legend line, empty for one-line legends
@@ -22,56 +41,65 @@ struct KeySpec {
 };
 
 inline constexpr KeySpec kKeys[] = {
-    {"hold", {25, 60, 40, 40}, KeyColour::Grey, "HOLD", "", "", 11},
-    {"set", {72, 60, 38, 38}, KeyColour::Orange, "SET", "", "", 12},
-    {"insert", {121, 60, 59, 40}, KeyColour::Grey, "INSERT", "", "", 11},
-    {"last_wpt", {190, 60, 38, 38}, KeyColour::Orange, "LAST", "WPT", "", 10},
-    {"wpt_inc", {140, 165, 40, 40}, KeyColour::Grey, "WPT", "INC", "", 10},
-    {"clear", {264, 256, 59, 40}, KeyColour::Grey, "CLEAR", "", "", 11},
-    {"key0", {190, 256, 40, 40}, KeyColour::Grey, "0", "", "", 17},
-    {"key1", {190, 115, 40, 40}, KeyColour::Grey, "1", "", "", 17},
-    {"key2", {237, 115, 40, 40}, KeyColour::Grey, "2", "", "N", 15},
-    {"key3", {284, 115, 40, 40}, KeyColour::Grey, "3", "", "", 17},
-    {"key4", {190, 162, 40, 40}, KeyColour::Grey, "4", "", "W", 15},
-    {"key5", {237, 162, 40, 40}, KeyColour::Grey, "5", "", "", 17},
-    {"key6", {284, 162, 40, 40}, KeyColour::Grey, "6", "", "E", 15},
-    {"key7", {190, 209, 40, 40}, KeyColour::Grey, "7", "", "", 17},
-    {"key8", {237, 209, 40, 40}, KeyColour::Grey, "8", "", "S", 15},
-    {"key9", {284, 209, 40, 40}, KeyColour::Grey, "9", "", "", 17},
+    {"hold_down", "", KeyColour::Grey, "HOLD", "", "", 11},
+    {"set_down", "set_lamp", KeyColour::Orange, "SET", "", "", 12},
+    {"insert_down", "", KeyColour::Grey, "INSERT", "", "", 11},
+    {"last_wpt_down", "last_wpt_lamp", KeyColour::Orange, "LAST", "WPT", "", 10},
+    {"wpt_inc_down", "", KeyColour::Grey, "WPT", "INC", "", 10},
+    {"clear_down", "", KeyColour::Grey, "CLEAR", "", "", 11},
+    {"key0_down", "", KeyColour::Grey, "0", "", "", 17},
+    {"key1_down", "", KeyColour::Grey, "1", "", "", 17},
+    {"key2_down", "", KeyColour::Grey, "2", "", "N", 15},
+    {"key3_down", "", KeyColour::Grey, "3", "", "", 17},
+    {"key4_down", "", KeyColour::Grey, "4", "", "W", 15},
+    {"key5_down", "", KeyColour::Grey, "5", "", "", 17},
+    {"key6_down", "", KeyColour::Grey, "6", "", "E", 15},
+    {"key7_down", "", KeyColour::Grey, "7", "", "", 17},
+    {"key8_down", "", KeyColour::Grey, "8", "", "S", 15},
+    {"key9_down", "", KeyColour::Grey, "9", "", "", 17},
 };
 
 // The BAT and ALERT lamps: square orange lenses in the key row, lit images one row lower.
 struct LampSpec {
-    std::string_view name;
-    Box lit_image;
+    std::string_view lit_image;  // layout name of the lit image
     std::string_view legend;
     int text_size;
 };
 
 inline constexpr LampSpec kLamps[] = {
-    {"bat", {237, 61, 38, 38}, "BAT", 11},
-    {"alert", {284, 61, 38, 38}, "ALERT", 9},
+    {"bat_lamp", "BAT", 11},
+    {"alert_lamp", "ALERT", 9},
 };
 
-inline constexpr Box kHoldLamp{51, 118, 23, 23};          // the round green lamp
-inline constexpr Box kLeftWindow{27, 12, 140, 36};        // display windows, under the strings
-inline constexpr Box kRightWindow{182, 12, 140, 36};
-inline constexpr Box kWptNumberWindow{138, 118, 26, 36};
+inline constexpr std::string_view kHoldLamp = "hold_lamp";   // the round green lamp, lit
+// The dark display windows, each under the string drawn in it.
+inline constexpr std::string_view kWindows[] = {"left_display", "right_display",
+                                                "wpt_number_display"};
 
-inline constexpr Box kKnobImage{21, 158, 93, 93};         // data selector, centred in its image
-inline constexpr Box kSwitchImage{92, 273, 49, 41};       // AUTO/MAN lever, centred in its image
-
-// A legend on the slate-blue panel: its lines centred on a point inside its click area.
+// A legend on the slate-blue panel, named by the control its click area works: its lines
+// centred on a point inside that area.
 struct LegendSpec {
+    std::string_view control;
     std::string_view line1;
     std::string_view line2;
     double cx;
     double cy;
 };
 
-inline constexpr LegendSpec kPosLegend{"POS", "", 27, 172};
-inline constexpr LegendSpec kWptLegend{"WPT", "", 109, 172};
-inline constexpr LegendSpec kHdgTimeLegend{"HDG", "TIME", 26, 238};
-inline constexpr LegendSpec kDisGsLegend{"DIS", "GS", 109, 238};
-inline constexpr LegendSpec kAutoLegend{"AUTO", "", 80, 266};
-inline constexpr LegendSpec kManLegend{"MAN", "", 147, 266};
+inline constexpr LegendSpec kLegends[] = {
+    {"POS", "POS", "", 27, 172},   {"WPT", "WPT", "", 109, 172},
+    {"HDG_TIME", "HDG", "TIME", 26, 238}, {"DIS_GS", "DIS", "GS", 109, 238},
+    {"AUTO", "AUTO", "", 80, 266}, {"MAN", "MAN", "", 147, 266},
+};
+
+// An image of the selector knob or the AUTO/MAN lever, centred in its element, and the legend
+// it points at.
+struct PointerSpec {
+    std::string_view image;   // layout name
+    std::string_view legend;  // control name of the legend
+};
+
+inline constexpr PointerSpec kKnobs[] = {
+    {"knob_pos", "POS"}, {"knob_wpt", "WPT"}, {"knob_hdg_time", "HDG_TIME"},
+    {"knob_dis_gs", "DIS_GS"}};
+inline constexpr PointerSpec kLevers[] = {{"auto_knob", "AUTO"}, {"man_knob", "MAN"}};

@@ -1,6 +1,8 @@
 #include "face_painter.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "face_layout.h"
 
@@ -89,10 +91,26 @@ void PaintSlatePanel(Canvas& canvas) {
          [plate](double x, double y) { return plate(x, y) && plate(x - 1, y - 1); }, kSlate);
 }
 
+const LegendSpec& Legend(std::string_view control) {
+    for (const LegendSpec& legend : kLegends)
+        if (legend.control == control) return legend;
+    throw std::logic_error("no legend " + std::string(control));
+}
+
+template <std::size_t N>
+const PointerSpec* Pointer(const PointerSpec (&specs)[N], std::string_view image) {
+    for (const PointerSpec& spec : specs)
+        if (spec.image == image) return &spec;
+    return nullptr;
+}
+
+// A tick beside each selector legend, pointing from the knob's centre.
 void PaintSelectorTicks(Canvas& canvas) {
-    const double cx = kKnobImage.x + kKnobImage.w / 2.0;
-    const double cy = kKnobImage.y + kKnobImage.h / 2.0;
-    for (const LegendSpec* legend : {&kPosLegend, &kWptLegend, &kHdgTimeLegend, &kDisGsLegend}) {
+    const Box knob = ElementBox(kKnobs[0].image);
+    const double cx = knob.x + knob.w / 2.0;
+    const double cy = knob.y + knob.h / 2.0;
+    for (const PointerSpec& position : kKnobs) {
+        const LegendSpec* legend = &Legend(position.legend);
         const double dx = legend->cx - cx, dy = legend->cy - cy;
         const double length = std::hypot(dx, dy);
         const double tx = cx + dx / length * 32, ty = cy + dy / length * 32;
@@ -104,7 +122,7 @@ void PaintSelectorTicks(Canvas& canvas) {
 }
 
 void PaintKey(const Font& font, Canvas& canvas, const KeySpec& key, bool pressed, bool lit) {
-    const Box& p = key.pressed_image;
+    const Box p = ElementBox(key.pressed_image);
     Fill(canvas, p, RoundedRect(p.x, p.y, p.w - 1, p.h - 1, 4), kRecess);
 
     CapColours colours = key.colour == KeyColour::Orange ? kOrangeCap : kGreyCap;
@@ -129,7 +147,7 @@ void PaintKey(const Font& font, Canvas& canvas, const KeySpec& key, bool pressed
 }
 
 void PaintLamp(const Font& font, Canvas& canvas, const LampSpec& lamp, bool lit) {
-    const Box& l = lamp.lit_image;
+    const Box l = ElementBox(lamp.lit_image);
     const Box slot{l.x, l.y - 1, l.w - 1, l.h - 1};  // in line with the SET and LAST WPT keys
     Fill(canvas, slot, RoundedRect(slot.x, slot.y, slot.w, slot.h, 4), kRecess);
     const CapColours colours = lit ? kLitCap : kOrangeCap;
@@ -142,16 +160,17 @@ void PaintLamp(const Font& font, Canvas& canvas, const LampSpec& lamp, bool lit)
 }
 
 void PaintHoldLamp(Canvas& canvas, bool lit) {
-    const double cx = kHoldLamp.x + kHoldLamp.w / 2.0;
-    const double cy = kHoldLamp.y + kHoldLamp.h / 2.0;
-    Fill(canvas, kHoldLamp, Disc(cx, cy, 11.3),
+    const Box lamp = ElementBox(kHoldLamp);
+    const double cx = lamp.x + lamp.w / 2.0;
+    const double cy = lamp.y + lamp.h / 2.0;
+    Fill(canvas, lamp, Disc(cx, cy, 11.3),
          LinearGradient(cx, cy, 1, 1, 11, Rgb{178, 180, 186}, Rgb{58, 60, 64}));
-    Fill(canvas, kHoldLamp, Disc(cx, cy, 8.6), Rgb{20, 30, 22});
+    Fill(canvas, lamp, Disc(cx, cy, 8.6), Rgb{20, 30, 22});
     if (lit) {
-        Fill(canvas, kHoldLamp, Disc(cx, cy, 7.8),
+        Fill(canvas, lamp, Disc(cx, cy, 7.8),
              RadialGradient(cx - 1.5, cy - 1.5, 9, Rgb{214, 255, 208}, Rgb{40, 220, 70}));
     } else {
-        Fill(canvas, kHoldLamp, Disc(cx, cy, 7.8),
+        Fill(canvas, lamp, Disc(cx, cy, 7.8),
              RadialGradient(cx - 1.5, cy - 1.5, 9, Rgb{64, 104, 66}, Rgb{22, 52, 28}));
     }
 }
@@ -164,12 +183,12 @@ void Toward(const LegendSpec& legend, double cx, double cy, double& ux, double& 
     uy = dy / length;
 }
 
-void PaintKnob(Canvas& canvas, const LegendSpec& selected) {
-    const double cx = kKnobImage.x + kKnobImage.w / 2.0;
-    const double cy = kKnobImage.y + kKnobImage.h / 2.0;
+void PaintKnob(Canvas& canvas, const PointerSpec& knob) {
+    const Box b = ElementBox(knob.image);
+    const double cx = b.x + b.w / 2.0;
+    const double cy = b.y + b.h / 2.0;
     double ux = 0, uy = 0;
-    Toward(selected, cx, cy, ux, uy);
-    const Box& b = kKnobImage;
+    Toward(Legend(knob.legend), cx, cy, ux, uy);
     Fill(canvas, b, Disc(cx + 2, cy + 2.5, 27.5), Rgb{40, 48, 62});
     Fill(canvas, b, Disc(cx, cy, 27),
          LinearGradient(cx, cy, 1, 1, 27, Rgb{108, 110, 116}, Rgb{34, 35, 38}));
@@ -189,12 +208,12 @@ void PaintKnob(Canvas& canvas, const LegendSpec& selected) {
          LinearGradient(cx, cy, 1, 1, 23, Rgb{168, 170, 176}, Rgb{120, 122, 128}));
 }
 
-void PaintLever(Canvas& canvas, const LegendSpec& selected) {
-    const double cx = kSwitchImage.x + kSwitchImage.w / 2.0;
-    const double cy = kSwitchImage.y + kSwitchImage.h / 2.0;
+void PaintLever(Canvas& canvas, const PointerSpec& lever) {
+    const Box b = ElementBox(lever.image);
+    const double cx = b.x + b.w / 2.0;
+    const double cy = b.y + b.h / 2.0;
     double ux = 0, uy = 0;
-    Toward(selected, cx, cy, ux, uy);
-    const Box& b = kSwitchImage;
+    Toward(Legend(lever.legend), cx, cy, ux, uy);
     const double ex = cx - ux * 19, ey = cy - uy * 19;
     Fill(canvas, b, Disc(cx + 1.5, cy + 2, 10), Rgb{40, 48, 62});
     Fill(canvas, b, Capsule(cx + 1.5, cy + 2, ex + 1.5, ey + 2, 4.6), Rgb{40, 48, 62});
@@ -212,15 +231,6 @@ void PaintLever(Canvas& canvas, const LegendSpec& selected) {
          Rgb{246, 246, 240});
 }
 
-const LegendSpec& SelectorLegend(Selector s) {
-    switch (s) {
-        case Selector::Pos: return kPosLegend;
-        case Selector::Wpt: return kWptLegend;
-        case Selector::HdgTime: return kHdgTimeLegend;
-        default: return kDisGsLegend;
-    }
-}
-
 }  // namespace
 
 Canvas PaintFace(const Font& font, const FaceState& state, const Box& clip) {
@@ -230,23 +240,20 @@ Canvas PaintFace(const Font& font, const FaceState& state, const Box& clip) {
     for (double cx : {13.0, kFaceWidth - 13.0})
         for (double cy : {13.0, kFaceHeight - 13.0}) PaintScrew(canvas, cx, cy);
 
-    PaintWindow(canvas, kLeftWindow);
-    PaintWindow(canvas, kRightWindow);
-    PaintWindow(canvas, kWptNumberWindow);
-    PaintHoldLamp(canvas, state.lit == "hold_lamp");
+    for (std::string_view window : kWindows) PaintWindow(canvas, ElementBox(window));
+    PaintHoldLamp(canvas, state.lit == kHoldLamp);
 
     for (const KeySpec& key : kKeys)
-        PaintKey(font, canvas, key, state.pressed_key == key.name, state.lit == key.name);
-    for (const LampSpec& lamp : kLamps) PaintLamp(font, canvas, lamp, state.lit == lamp.name);
+        PaintKey(font, canvas, key, state.pressed_key == key.pressed_image,
+                 !key.lit_image.empty() && state.lit == key.lit_image);
+    for (const LampSpec& lamp : kLamps) PaintLamp(font, canvas, lamp, state.lit == lamp.lit_image);
 
     PaintSlatePanel(canvas);
     PaintSelectorTicks(canvas);
-    for (const LegendSpec* legend :
-         {&kPosLegend, &kWptLegend, &kHdgTimeLegend, &kDisGsLegend, &kAutoLegend, &kManLegend})
-        DrawLegend(font, canvas, legend->line1, legend->line2, 10, legend->cx, legend->cy,
+    for (const LegendSpec& legend : kLegends)
+        DrawLegend(font, canvas, legend.line1, legend.line2, 10, legend.cx, legend.cy,
                    kLegendWhite);
-    if (state.selector != Selector::None) PaintKnob(canvas, SelectorLegend(state.selector));
-    if (state.lever != Lever::None)
-        PaintLever(canvas, state.lever == Lever::Auto ? kAutoLegend : kManLegend);
+    if (const PointerSpec* knob = Pointer(kKnobs, state.knob)) PaintKnob(canvas, *knob);
+    if (const PointerSpec* lever = Pointer(kLevers, state.lever)) PaintLever(canvas, *lever);
     return canvas;
 }

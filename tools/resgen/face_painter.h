@@ -8,14 +8,12 @@
 #include "canvas.h"
 #include "text.h"
 
-enum class Selector { None, Pos, Wpt, HdgTime, DisGs };
-enum class Lever { None, Auto, Man };
-
+// Each part names an element of the face table, or is empty.
 struct FaceState {
-    std::string_view pressed_key;  // a key name of kKeys, or empty
-    std::string_view lit;          // "hold_lamp", a lamp of kLamps, "set" or "last_wpt", or empty
-    Selector selector = Selector::None;
-    Lever lever = Lever::None;
+    std::string_view pressed_key;  // a key's pressed image (a key of kKeys)
+    std::string_view lit;          // the HOLD lamp, a lamp of kLamps or a key's lit image
+    std::string_view knob;         // a knob image of kKnobs
+    std::string_view lever;        // a lever image of kLevers
 };
 
 // Only the part inside `clip` is painted; the painting there does not depend on the clip.

@@ -7,6 +7,7 @@
 // SCALE (1 to 8, default 1) enlarges the whole sheet to look at details.
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
@@ -18,28 +19,22 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "panel/face_table.h"
 #include "platform/dib_image.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Placed {
-    std::uint32_t id;
-    int x;
-    int y;
-};
-
-// Element positions on the face, by bitmap.
-constexpr Placed kLitLamps[] = {{4099, 51, 118}, {4102, 237, 61}, {4105, 284, 61},
-                                {4114, 72, 61},  {4123, 190, 61}};
-constexpr Placed kPressedKeys[] = {
-    {4108, 25, 60},   {4111, 72, 60},   {4117, 121, 60},  {4120, 190, 60},  {4126, 140, 165},
-    {4129, 264, 256}, {4132, 190, 256}, {4135, 190, 115}, {4138, 237, 115}, {4141, 284, 115},
-    {4144, 190, 162}, {4147, 237, 162}, {4150, 284, 162}, {4153, 190, 209}, {4156, 237, 209},
-    {4159, 284, 209}};
+// The face-table row of the element named `name`.
+const FaceElement& Row(std::string_view name) {
+    for (const FaceElement& row : FACE_ELEMENTS)
+        if (name == row.name) return row;
+    throw std::runtime_error("no element " + std::string(name) + " in the face table");
+}
 
 class Sheet {
 public:
@@ -104,35 +99,49 @@ RgbaImage Load(const fs::path& dir, std::uint32_t id) {
     throw std::runtime_error("no bitmap " + std::to_string(id) + " in " + (dir / "bitmaps").string());
 }
 
+// Draws the image of `row` where it sits on a face drawn at (x, y).
+void DrawOnFace(Sheet& sheet, const fs::path& dir, const FaceElement& row, int x, int y) {
+    sheet.Draw(Load(dir, row.bitmap), x + row.position.x, y + row.position.y);
+}
+
 int Run(const fs::path& dir, const fs::path& out, int scale) {
     constexpr int kGap = 10;
-    constexpr int kFaceW = 350, kFaceH = 320;
-    Sheet sheet(3 * kFaceW + 4 * kGap, kFaceH + 2 * 93 + 3 * kGap);
-    const RgbaImage face = Load(dir, 4096);
+    const FaceElement& face_row = FACE_ELEMENTS[0];
+    const int face_w = face_row.size.width, face_h = face_row.size.height;
+    // The knob and lever images: the icons the host could select among.
+    std::vector<const FaceElement*> pointers;
+    int pointer_h = 0;
+    for (const FaceElement& row : FACE_ELEMENTS) {
+        if (row.kind != ELEMENT_ICON || row.icon_count < 2) continue;
+        pointers.push_back(&row);
+        pointer_h = std::max(pointer_h, row.size.height);
+    }
+    Sheet sheet(3 * face_w + 4 * kGap, face_h + 2 * pointer_h + 3 * kGap);
+    const RgbaImage face = Load(dir, face_row.bitmap);
 
     sheet.Draw(face, kGap, kGap);  // as loaded: no lamp, no knob, no lever
 
-    const int lit_x = 2 * kGap + kFaceW;
+    const int lit_x = 2 * kGap + face_w;
     sheet.Draw(face, lit_x, kGap);
-    for (const Placed& p : kLitLamps) sheet.Draw(Load(dir, p.id), lit_x + p.x, kGap + p.y);
-    sheet.Draw(Load(dir, 4162), lit_x + 21, kGap + 158);
-    sheet.Draw(Load(dir, 4174), lit_x + 92, kGap + 273);
+    for (const FaceElement& row : FACE_ELEMENTS)
+        if (row.kind == ELEMENT_ICON && (row.image_flags & IMAGE_BRIGHT) != 0)
+            DrawOnFace(sheet, dir, row, lit_x, kGap);
+    DrawOnFace(sheet, dir, Row("knob_wpt"), lit_x, kGap);
+    DrawOnFace(sheet, dir, Row("auto_knob"), lit_x, kGap);
 
-    const int pressed_x = 3 * kGap + 2 * kFaceW;
+    const int pressed_x = 3 * kGap + 2 * face_w;
     sheet.Draw(face, pressed_x, kGap);
-    for (const Placed& p : kPressedKeys) sheet.Draw(Load(dir, p.id), pressed_x + p.x, kGap + p.y);
-    sheet.Draw(Load(dir, 4168), pressed_x + 21, kGap + 158);
-    sheet.Draw(Load(dir, 4177), pressed_x + 92, kGap + 273);
+    for (const FaceMouseArea& area : FACE_MOUSE_AREAS)
+        if (area.pressed_image != nullptr)
+            DrawOnFace(sheet, dir, Row(area.pressed_image), pressed_x, kGap);
+    DrawOnFace(sheet, dir, Row("knob_hdg_time"), pressed_x, kGap);
+    DrawOnFace(sheet, dir, Row("man_knob"), pressed_x, kGap);
 
     int x = kGap;
-    const int y = 2 * kGap + kFaceH;
-    for (std::uint32_t id : {4162u, 4165u, 4168u, 4171u}) {
-        sheet.Draw(Load(dir, id), x, y, 2);
-        x += 2 * 93 + kGap;
-    }
-    for (std::uint32_t id : {4174u, 4177u}) {
-        sheet.Draw(Load(dir, id), x, y, 2);
-        x += 2 * 49 + kGap;
+    const int y = 2 * kGap + face_h;
+    for (const FaceElement* row : pointers) {
+        sheet.Draw(Load(dir, row->bitmap), x, y, 2);
+        x += 2 * row->size.width + kGap;
     }
     sheet.WritePng(out, scale);
     return 0;

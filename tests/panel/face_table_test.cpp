@@ -1,0 +1,125 @@
+// The face table, which the module, the stand-in host, the resource generator and pecheck all
+// read, against the documented layout: every element row, the string fonts and lengths, the
+// style the strings share, and every mouse area with the control name the stand-in host
+// clicks it by and the pressed image it belongs to.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "panel/ins_elements.h"
+#include "panel/ins_mouse_areas.h"
+#include "tests/panel/layout_reference.h"
+
+namespace {
+
+TEST(FaceTable, HoldsTheDocumentedNumberOfElementsAndAreas) {
+    EXPECT_EQ(INS_ELEMENT_COUNT, static_cast<int>(std::size(reference::ELEMENTS)));
+    EXPECT_EQ(INS_MOUSE_AREA_COUNT, static_cast<int>(std::size(reference::AREAS)));
+}
+
+void ExpectRow(const FaceElement& row, const reference::Element& expected) {
+    EXPECT_EQ(row.index, expected.index);
+    EXPECT_STREQ(row.name, expected.name);
+    EXPECT_EQ(row.kind, expected.kind);
+    EXPECT_EQ(row.bitmap, expected.bitmap);
+    EXPECT_EQ(row.position.x, expected.position.x);
+    EXPECT_EQ(row.position.y, expected.position.y);
+    EXPECT_EQ(row.size.width, expected.size.width);
+    EXPECT_EQ(row.size.height, expected.size.height);
+    EXPECT_EQ(row.image_flags, expected.image_flags);
+    EXPECT_EQ(row.icon_count, expected.icon_count);
+}
+
+class FaceElementRow : public testing::TestWithParam<reference::Element> {};
+
+TEST_P(FaceElementRow, IsTheDocumentedElement) {
+    const reference::Element& expected = GetParam();
+    ASSERT_LT(expected.index, INS_ELEMENT_COUNT);
+    ExpectRow(FACE_ELEMENTS[expected.index], expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ins, FaceElementRow, testing::ValuesIn(reference::ELEMENTS),
+                         [](const testing::TestParamInfo<reference::Element>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+
+TEST(FaceTable, UpdateMarkerIsTheDocumentedElement) {
+    ExpectRow(UPDATE_MARKER, reference::UPDATE_MARKER);
+}
+
+class FaceStringRow : public testing::TestWithParam<reference::String> {};
+
+TEST_P(FaceStringRow, HasTheDocumentedFontAndLength) {
+    const reference::String& expected = GetParam();
+    ASSERT_LT(expected.index, INS_ELEMENT_COUNT);
+    const FaceElement& row = FACE_ELEMENTS[expected.index];
+    EXPECT_STREQ(row.name, expected.name);
+    EXPECT_STREQ(row.font, expected.font);
+    EXPECT_EQ(row.max_length, expected.max_length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ins, FaceStringRow, testing::ValuesIn(reference::STRINGS),
+                         [](const testing::TestParamInfo<reference::String>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+
+TEST(FaceTable, ImagesCarryNoFontOrLength) {
+    for (const FaceElement& row : FACE_ELEMENTS) {
+        if (row.kind == ELEMENT_STRING) continue;
+        EXPECT_EQ(row.font, nullptr) << row.name;
+        EXPECT_EQ(row.max_length, 0u) << row.name;
+    }
+}
+
+TEST(FaceTable, TextStyleIsTheDocumentedOne) {
+    EXPECT_EQ(FACE_TEXT_STYLE.text_colour, reference::TEXT_COLOUR);
+    EXPECT_EQ(FACE_TEXT_STYLE.background_colour, reference::BACKGROUND_COLOUR);
+    EXPECT_EQ(FACE_TEXT_STYLE.highlight_colour, reference::HIGHLIGHT_COLOUR);
+    EXPECT_EQ(FACE_TEXT_STYLE.font_weight, reference::FONT_WEIGHT);
+    EXPECT_EQ(FACE_TEXT_STYLE.char_set, reference::CHAR_SET);
+    EXPECT_EQ(FACE_TEXT_STYLE.text_format, reference::TEXT_FORMAT);
+}
+
+class FaceAreaRow : public testing::TestWithParam<reference::Area> {};
+
+TEST_P(FaceAreaRow, IsTheDocumentedAreaUnderItsControlName) {
+    const reference::Area& expected = GetParam();
+    ASSERT_LE(expected.number, INS_MOUSE_AREA_COUNT);
+    const FaceMouseArea& row = FACE_MOUSE_AREAS[expected.number - 1];
+    EXPECT_STREQ(row.control, expected.control);
+    EXPECT_EQ(row.box.x, expected.box.x);
+    EXPECT_EQ(row.box.y, expected.box.y);
+    EXPECT_EQ(row.box.width, expected.box.width);
+    EXPECT_EQ(row.box.height, expected.box.height);
+    EXPECT_EQ(row.mouse_flags, expected.mouse_flags);
+    if (expected.pressed_image == reference::NO_IMAGE) {
+        EXPECT_EQ(row.pressed_image, nullptr);
+    } else {
+        EXPECT_STREQ(row.pressed_image, reference::ELEMENTS[expected.pressed_image].name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ins, FaceAreaRow, testing::ValuesIn(reference::AREAS),
+                         [](const testing::TestParamInfo<reference::Area>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+
+// Independent of where the keys sit: each key's area reaches 2 pixels left of and 1 above its
+// pressed image and covers it, so a key moved in the table keeps its area around it.
+TEST(FaceTable, KeyAreasEncloseTheirPressedImages) {
+    for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
+        if (area.pressed_image == nullptr) continue;
+        const FaceElement* image = nullptr;
+        for (const FaceElement& row : FACE_ELEMENTS)
+            if (std::string(row.name) == area.pressed_image) image = &row;
+        ASSERT_NE(image, nullptr) << area.control;
+        EXPECT_EQ(area.box.x, image->position.x - 2) << area.control;
+        EXPECT_EQ(area.box.y, image->position.y - 1) << area.control;
+        EXPECT_GE(area.box.x + area.box.width, image->position.x + image->size.width)
+            << area.control;
+        EXPECT_GE(area.box.y + area.box.height, image->position.y + image->size.height)
+            << area.control;
+    }
+}
+
+}  // namespace
