@@ -19,6 +19,7 @@ void Install() {
     ImportTable.panel_table = &host.table();
     host.ClearVariables();
     host.ClearRecords();
+    host.Record(true);
     host.RunStringCallbacks(true);
 }
 

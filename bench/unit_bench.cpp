@@ -64,8 +64,12 @@ bool SetUpFlyingUnit() {
     OnSelectHdgTime(&click_point, MOUSE_LEFT_SINGLE);
     OnHold(&click_point, MOUSE_LEFT_SINGLE);
     for (int i = 0; i < 10; ++i) bench_host::Cycle();   // HOLD's key latch released
-    return ins_state.hold_engaged == 1 && ins_state.wca_sine != -999 && ins_state.gs_kt > 40 &&
-           ins_state.key_latch[KEY_HOLD] == 0 && bench_host::key_events() > 0;
+    const bool flying = ins_state.hold_engaged == 1 && ins_state.wca_sine != -999 &&
+                        ins_state.gs_kt > 40 && ins_state.key_latch[KEY_HOLD] == 0 &&
+                        bench_host::key_events() > 0;
+    // From here on the host serves the cycle without keeping a record of it.
+    bench_host::Host().Record(false);
+    return flying;
 }
 
 void WholeCycle(benchmark::State& state) {
@@ -197,7 +201,9 @@ struct CycleCalls {
 bool RecordOneCycle(CycleCalls& calls) {
     FakeHost& host = bench_host::Host();
     host.ClearRecords();
+    host.Record(true);
     bench_host::Cycle();
+    host.Record(false);
     calls.lookups = host.lookups().calls();
     calls.key_events = host.key_events().calls();
     calls.list_updates = 0;

@@ -23,18 +23,21 @@ using Images = ElementHeader* [REFRESH_IMAGE_COUNT];
 // Every image, each found by following first-child links from the gauge's root. A chain cut
 // short leaves the images beyond its end null, and the rules on them do nothing.
 void FindImages(const GaugeHeader* gauge, const RefreshImageChain& chain, Images& found) {
-    ElementHeader* walked[CHAIN_MAX] = {};
-    ElementHeader* element =
-        gauge != nullptr && gauge->element_list != nullptr ? *gauge->element_list : nullptr;
     int deepest = 0;
     for (int position : chain.position) deepest = position > deepest ? position : deepest;
-    for (int k = 0; k <= deepest && k < CHAIN_MAX && element != nullptr; ++k) {
-        walked[k] = element;
+    if (deepest >= CHAIN_MAX) deepest = CHAIN_MAX - 1;
+
+    ElementHeader* walked[CHAIN_MAX];
+    int reached = 0;    // walked[0] to walked[reached - 1] hold the chain's elements
+    ElementHeader* element =
+        gauge != nullptr && gauge->element_list != nullptr ? *gauge->element_list : nullptr;
+    for (; reached <= deepest && element != nullptr; ++reached) {
+        walked[reached] = element;
         element = element->children != nullptr ? element->children[0] : nullptr;
     }
     for (int image = 0; image < REFRESH_IMAGE_COUNT; ++image) {
         const int position = chain.position[image];
-        found[image] = position >= 0 && position < CHAIN_MAX ? walked[position] : nullptr;
+        found[image] = position >= 0 && position < reached ? walked[position] : nullptr;
     }
 }
 

@@ -75,13 +75,13 @@ void HostStandIn::ReturnBuffers() {
 }
 
 void HOSTCALL HostStandIn::OnLookupVar(HostVar* variable) {
-    current_->lookups_.Add(variable->token);
+    if (current_->recording_) current_->lookups_.Add(variable->token);
     variable->previous = variable->value;
     variable->value = current_->Get(variable->token);
 }
 
 std::int32_t HOSTCALL HostStandIn::OnTriggerKeyEvent(std::uint32_t event_id, std::uint32_t value) {
-    current_->key_events_.Add({event_id, value});
+    if (current_->recording_) current_->key_events_.Add({event_id, value});
     return 1;
 }
 
@@ -106,7 +106,7 @@ void HOSTCALL HostStandIn::OnKill(ElementHeader* root) {
 
 void HOSTCALL HostStandIn::OnUpdate(ElementHeader* root) {
     HostStandIn& host = *current_;
-    host.element_calls_.Add({"update", root});
+    if (host.recording_) host.element_calls_.Add({"update", root});
     if (!host.run_strings_ || root == nullptr) return;
     if (root != host.strings_root_) host.FindStrings(root);
     for (int k = 0; k < host.string_count_; ++k) {

@@ -55,6 +55,9 @@ public:
         return element_calls_;
     }
     void ClearRecords();
+    // On (the default): every call is recorded as above. Off: calls are served but not
+    // recorded, so that a benchmark's host costs what a real host's table costs.
+    void Record(bool on) { recording_ = on; }
 
     // Off (the default): the element-list update is only recorded. On: it also calls the
     // callback of every string element of the chain from the root it is handed.
@@ -87,6 +90,7 @@ private:
     RecordList<std::uint32_t, LOOKUP_CAPACITY> lookups_;
     RecordList<KeyEventRecord, KEY_EVENT_CAPACITY> key_events_;
     RecordList<ElementCall, ELEMENT_CALL_CAPACITY> element_calls_;
+    bool recording_ = true;
 
     // The string elements of the chain last updated, found once per root as a host keeps its
     // own list of a gauge's elements, with the text pointer each had before it got a buffer.
