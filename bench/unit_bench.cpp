@@ -181,7 +181,7 @@ double DistinctTrigonometry(const TrigInputs& in) {
     double course = std::fmod(
         std::atan2(cos_wpt * sin_dlon, cos_pos * sin_wpt - sin_pos * cos_wpt * cos_dlon), TWO_PI);
     course = std::fmod(course + in.magvar, TWO_PI);
-    const double tas = std::sqrt(1517 * in.oat_k) * in.mach;
+    const double tas = std::sqrt(SOUND_SPEED_SQ_KT2_PER_K * in.oat_k) * in.mach;
     const double wca_sine = std::sin(in.wind_dir + course - in.magvar) * (in.wind_speed / tas);
     const double heading = std::fmod(course - std::asin(wca_sine), TWO_PI);
     return distance + heading;

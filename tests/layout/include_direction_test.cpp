@@ -1,6 +1,6 @@
 // Every unit folder includes only the folders below it, and the hosts (the stand-in host, its
-// tools, the sound stand-in) include nothing of the unit but the shared records, the resources
-// and the face table. Reads each source's `#include "..."` lines and names the file and line of
+// tools, the sound stand-in, and the tests' own host side) include nothing of the unit but the
+// shared records, the resources and the face table. Reads each source's `#include "..."` lines and names the file and line of
 // every include that breaks the direction. INS_SOURCE_DIR in the environment points the test at
 // another tree.
 #include <gtest/gtest.h>
@@ -33,6 +33,12 @@ const std::map<std::string, std::set<std::string>> UNIT_FOLDERS = {
 
 // Folders of the hosts: they reach the module only through the shared records.
 const std::set<std::string> HOST_FOLDERS = {"panelhost", "platform", "fssound", "tools"};
+// The hosts among the tests: the function table the tests, benchmarks and fuzz targets share,
+// the test that loads the built module from disk, and the broken modules the host refuses.
+const std::set<std::string> HOST_FILES = {
+    "tests/support/host_stand_in.h", "tests/support/host_stand_in.cpp",
+    "tests/support/record_list.h", "tests/module/loaded_module_test.cpp",
+    "tests/scenarios/bad_module.cpp"};
 const std::set<std::string> HOST_MAY_INCLUDE = {"host", "resources"};
 const std::set<std::string> HOST_MAY_INCLUDE_FILES = {"panel/face_table.h"};
 
@@ -47,23 +53,27 @@ struct Include {
     std::string target;     // the quoted path
 };
 
+void ReadIncludes(const fs::path& root, const fs::path& file, std::vector<Include>& found) {
+    std::ifstream in(file);
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        const auto start = text.find_first_not_of(" \t");
+        if (start == std::string::npos || text.compare(start, 8, "#include") != 0) continue;
+        const auto open = text.find('"', start);
+        const auto close = open == std::string::npos ? open : text.find('"', open + 1);
+        if (close == std::string::npos) continue;
+        found.push_back({fs::relative(file, root).generic_string(), number,
+                         text.substr(open + 1, close - open - 1)});
+    }
+}
+
 std::vector<Include> QuotedIncludes(const fs::path& root, const std::string& folder) {
     std::vector<Include> found;
     if (!fs::is_directory(root / folder)) return found;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
         const std::string extension = entry.path().extension().string();
         if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
-        std::ifstream in(entry.path());
-        std::string text;
-        for (int number = 1; std::getline(in, text); ++number) {
-            const auto start = text.find_first_not_of(" \t");
-            if (start == std::string::npos || text.compare(start, 8, "#include") != 0) continue;
-            const auto open = text.find('"', start);
-            const auto close = open == std::string::npos ? open : text.find('"', open + 1);
-            if (close == std::string::npos) continue;
-            found.push_back({fs::relative(entry.path(), root).generic_string(), number,
-                             text.substr(open + 1, close - open - 1)});
-        }
+        ReadIncludes(root, entry.path(), found);
     }
     return found;
 }
@@ -92,15 +102,21 @@ std::vector<std::string> UnitViolations(const fs::path& root) {
 }
 
 std::vector<std::string> HostViolations(const fs::path& root) {
-    std::vector<std::string> violations;
+    std::vector<Include> includes;
     for (const std::string& folder : HOST_FOLDERS) {
-        for (const Include& include : QuotedIncludes(root, folder)) {
-            const std::string target = TopFolder(include.target, folder);
-            if (!UNIT_FOLDERS.contains(target) || HOST_MAY_INCLUDE.contains(target) ||
-                HOST_MAY_INCLUDE_FILES.contains(include.target))
-                continue;
-            violations.push_back(Describe(include) + ", the module's side, not a shared record");
-        }
+        const std::vector<Include> in_folder = QuotedIncludes(root, folder);
+        includes.insert(includes.end(), in_folder.begin(), in_folder.end());
+    }
+    for (const std::string& file : HOST_FILES) ReadIncludes(root, root / file, includes);
+
+    std::vector<std::string> violations;
+    for (const Include& include : includes) {
+        const std::string own = include.file.substr(0, include.file.find('/'));
+        const std::string target = TopFolder(include.target, own);
+        if (!UNIT_FOLDERS.contains(target) || HOST_MAY_INCLUDE.contains(target) ||
+            HOST_MAY_INCLUDE_FILES.contains(include.target))
+            continue;
+        violations.push_back(Describe(include) + ", the module's side, not a shared record");
     }
     return violations;
 }
@@ -135,6 +151,8 @@ TEST(IncludeDirection, SourcesAreFound) {
     const fs::path root = SourceRoot();
     EXPECT_FALSE(QuotedIncludes(root, "cdu").empty()) << root;
     EXPECT_FALSE(QuotedIncludes(root, "panelhost").empty()) << root;
+    for (const std::string& file : HOST_FILES)
+        EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
 }
 
 TEST(IncludeDirection, UnitFoldersIncludeOnlyFoldersBelowThem) {
