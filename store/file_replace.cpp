@@ -4,6 +4,7 @@
 #include <cstring>
 
 #if defined(_WIN32)
+#include <io.h>
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -13,13 +14,16 @@
 
 namespace {
 
-// The temporary file's name: the target's name with a suffix, in the same directory.
-bool MakeTempName(const char* target, const char* suffix, char (&out)[FILE_NAME_MAX]) {
+constexpr char TEMP_SUFFIX[] = ".tmp";
+
+// The temporary file's name: the target's name with a fixed suffix, in the same directory. The
+// name never changes, so a temporary file left by a process that died mid-write is the one the
+// next replacement starts from and moves away.
+bool MakeTempName(const char* target, char (&out)[FILE_NAME_MAX]) {
     std::size_t target_length = std::strlen(target);
-    std::size_t suffix_length = std::strlen(suffix);
-    if (target_length + suffix_length >= FILE_NAME_MAX) return false;
+    if (target_length + sizeof TEMP_SUFFIX > FILE_NAME_MAX) return false;
     std::memcpy(out, target, target_length);
-    std::memcpy(out + target_length, suffix, suffix_length + 1);
+    std::memcpy(out + target_length, TEMP_SUFFIX, sizeof TEMP_SUFFIX);
     return true;
 }
 
@@ -32,13 +36,15 @@ void Clear(FileReplacement* replacement) {
 #if defined(_WIN32)
 
 bool OpenTemp(FileReplacement* replacement, bool /*target_exists*/) {
-    if (!MakeTempName(replacement->target_name, ".tmp", replacement->temp_name)) return false;
+    if (!MakeTempName(replacement->target_name, replacement->temp_name)) return false;
     replacement->stream = std::fopen(replacement->temp_name, "w");
     return replacement->stream != nullptr;
 }
 
+// The data reaches the disk before the name is switched; the move's write-through covers only
+// the directory entry.
 bool SyncStream(std::FILE* stream) {
-    return std::fflush(stream) == 0;   // the move below writes through
+    return std::fflush(stream) == 0 && _commit(_fileno(stream)) == 0;
 }
 
 bool MoveIntoPlace(const char* temp_name, const char* target_name) {
@@ -59,8 +65,10 @@ mode_t PermissionsFor(const char* target_name, bool target_exists) {
 
 bool OpenTemp(FileReplacement* replacement, bool target_exists) {
     if (target_exists && access(replacement->target_name, W_OK) != 0) return false;
-    if (!MakeTempName(replacement->target_name, ".XXXXXX", replacement->temp_name)) return false;
-    int descriptor = mkstemp(replacement->temp_name);
+    if (!MakeTempName(replacement->target_name, replacement->temp_name)) return false;
+    // A stale temporary file goes first; whatever then holds the name is not followed.
+    unlink(replacement->temp_name);
+    int descriptor = open(replacement->temp_name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (descriptor < 0) return false;
     fchmod(descriptor, PermissionsFor(replacement->target_name, target_exists));
     replacement->stream = fdopen(descriptor, "w");

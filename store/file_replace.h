@@ -1,7 +1,7 @@
 // A file rewritten without ever being half-written: the new contents go to a temporary file in
-// the same directory, which takes the old file's place in one step only after it has been
-// written, flushed and synced in full. On any failure the old file stays byte for byte and the
-// temporary file is removed.
+// the same directory (the target's name with ".tmp" added), which takes the old file's place in
+// one step only after it has been written, flushed and synced in full. On any failure the old
+// file stays byte for byte and the temporary file is removed.
 #pragma once
 
 #include <cstdio>
@@ -15,7 +15,7 @@ struct FileReplacement {
 };
 
 // Opens a temporary file beside the file `name` (found without regard to case; a new file takes
-// `name`'s spelling). Fails, leaving nothing behind, when the temporary file cannot be made or
+// `name`'s spelling), replacing one a crashed writer left. Fails, leaving nothing behind, when the temporary file cannot be made or
 // an existing target is not writable.
 bool BeginReplacement(const char* name, FileReplacement* replacement);
 

@@ -106,16 +106,21 @@ void ImportFlightPlan(InsState& s) {
     // A plan that could not be read to its end, or a temporary file that did not take every
     // line, would replace the list with part of the plan: the old file stays instead.
     bool collected = !std::ferror(plan) && std::fflush(temp) == 0 && !std::ferror(temp);
+    std::int32_t count = 0;
+    bool converted = false;
     if (collected) {
         std::rewind(temp);
-        std::int32_t count = ConvertWaypointLines(s, temp);
-        if (!std::ferror(temp)) {
-            WriteWaypointFile(s, count);
-            s.wpt_reload = 1;   // a fetch served between click and import read the old file
-        }
+        count = ConvertWaypointLines(s, temp);
+        converted = !std::ferror(temp);
     }
+    // The temporary file is gone before the waypoint file is rewritten, so a process that dies
+    // at any moment leaves at most one of the two temporary files behind.
     std::fclose(temp);
     std::remove(TEMP_FILE);
     std::fclose(plan);
+    if (converted) {
+        WriteWaypointFile(s, count);
+        s.wpt_reload = 1;   // a fetch served between click and import read the old file
+    }
     FinishImport(s);
 }
