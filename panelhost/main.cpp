@@ -33,11 +33,13 @@ constexpr std::string_view kScenarioLanguage = R"(Scenario files: one command a 
   tick [N]                      N host cycles (default 1)
   set NAME VALUE                lat lon (degrees), gs (knots), magvar, wind_speed, wind_dir,
                                 mach, oat, ap_master, ap_hdg, batt, main
-  token ID VALUE                the raw value of any host variable
+  token ID VALUE                the raw value of any host variable; a VALUE may also be
+                                nan, inf or -inf
   click CONTROL | click X Y     one left click: PLAN POS WPT DIS_GS HDG_TIME AUTO MAN HOLD SET
                                 INSERT LAST_WPT WPT_INC CLEAR 0..9, or a face pixel
   press CONTROL N               the button held for N cycles
-  write FILE [crlf] [noeol]     the lines up to "end" become the file
+  write FILE [crlf] [noeol]     the lines up to "end" become the file, with the system's
+                                text-file line ends (crlf: CR LF everywhere)
   remove FILE                   deletes the file
   sound ok|noregister|noplay    the stand-in sound library's behaviour (before any other
                                 command: before the module is loaded)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -19,8 +20,9 @@ namespace {
 
 constexpr std::int64_t kMostCycles = 100'000'000;
 
-// Line end of the text files the module writes: C's text mode writes "\r\n" on Windows, so an
-// `expect file` without `crlf` means a text file of the system the host runs on.
+// Line end of the host system's text files: C's text mode writes "\r\n" on Windows, so a
+// `write` or an `expect file` without `crlf` means a text file of the system the host runs on,
+// as the module's own files are.
 #if defined(_WIN32)
 constexpr std::string_view kTextFileLineEnd = "\r\n";
 #else
@@ -42,7 +44,11 @@ std::optional<std::int64_t> ParseInteger(std::string_view word) {
     return value;
 }
 
+// A decimal number, or one of the values a host can hand over beside them: nan, inf, -inf.
 std::optional<double> ParseNumber(std::string_view word) {
+    if (word == "nan") return std::numeric_limits<double>::quiet_NaN();
+    if (word == "inf") return std::numeric_limits<double>::infinity();
+    if (word == "-inf") return -std::numeric_limits<double>::infinity();
     double value = 0.0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
@@ -130,7 +136,7 @@ private:
     // The lines after a `write` or `expect file` line, up to `end`, with the line ends asked:
     // "\r\n" with `crlf`, else `line_end`.
     std::string Block(const std::vector<std::string>& options, std::size_t first_option,
-                      std::string_view line_end = "\n") {
+                      std::string_view line_end) {
         bool crlf = false;
         bool noeol = false;
         for (std::size_t i = first_option; i < options.size(); ++i) {
@@ -194,7 +200,7 @@ private:
         if (verb == "write") {
             ExpectCount(words, 2, 4, "write FILE [crlf] [noeol]");
             std::string name = FileName(words[1]);
-            return WriteFile{std::move(name), Block(words, 2)};
+            return WriteFile{std::move(name), Block(words, 2, kTextFileLineEnd)};
         }
         if (verb == "remove") {
             ExpectCount(words, 2, 2, "remove FILE");

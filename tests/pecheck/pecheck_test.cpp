@@ -145,6 +145,33 @@ const BrokenCopy BROKEN_COPIES[] = {
              std::string("FSSOUND.DLL\0", 12));
      },
      "imports", "imports FSSOUND.DLL at load time"},
+    {"ImportsThreadLocalStorage",
+     [](Bytes& bytes, const PeImage&) {
+         Put(bytes, FindUnique(bytes, std::string("MoveFileExA\0", 12)),
+             std::string("TlsAlloc\0\0\0\0", 12));
+     },
+     "functions", "imports TlsAlloc from KERNEL32.dll, which is not in the allowed set"},
+    {"ImportsAThreadWait",
+     [](Bytes& bytes, const PeImage&) {
+         Put(bytes, FindUnique(bytes, std::string("wsprintfA\0", 10)),
+             std::string("Wait\0\0\0\0\0\0", 10));
+     },
+     "functions", "imports Wait from USER32.dll, which is not in the allowed set"},
+    {"AllowedFunctionFromAnotherLibrary",
+     [](Bytes& bytes, const PeImage&) {
+         // wsprintfA named as a function of msvcrt: allowed from USER32 only.
+         Put(bytes, FindUnique(bytes, std::string("USER32.dll\0", 11)),
+             std::string("msvcrt.dll\0", 11));
+     },
+     "functions", "imports wsprintfA from msvcrt.dll, which is not in the allowed set"},
+    {"ThreadStorageDirectory",
+     [](Bytes& bytes, const PeImage& original) {
+         // The TLS directory (data directory 9) pointed at the export directory's bytes.
+         const std::size_t tls = FileHeader(bytes) + 20 + 96 + 9 * 8;
+         PutU32(bytes, tls, original.directories[DIRECTORY_EXPORT].rva);
+         PutU32(bytes, tls + 4, 24);
+     },
+     "tls", "has a thread-local storage directory"},
     {"BitmapMissing",
      [](Bytes& bytes, const PeImage& original) {
          PutU32(bytes, Resource(original, 4099).name_entry_offset, 4100);

@@ -1,6 +1,8 @@
 // How a scenario line splits into words, and how quoted texts become code page 1252 bytes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,6 +78,28 @@ TEST(ScenarioParse, BlocksKeepTheirLinesAsTheyStand) {
     EXPECT_EQ(std::get<scenario::WriteFile>(scenario.steps[1].command).contents, "");
     EXPECT_EQ(std::get<scenario::ExpectFile>(scenario.steps[2].command).contents, "one\n");
     EXPECT_EQ(scenario.steps[2].line, 8);
+}
+
+}  // namespace
+
+namespace {
+
+// The values a host can hand over beyond decimal numbers reach the variable as they are; other
+// words stay refused.
+TEST(ScenarioParse, SetAndTokenTakeNanAndInfinities) {
+    const auto value = [](const char* line) {
+        const auto scenario = ParseScenario(line, "s");
+        return std::get<scenario::SetVariable>(scenario.steps.at(0).command).value;
+    };
+    EXPECT_TRUE(std::isnan(value("set lat nan\n")));
+    EXPECT_TRUE(std::isnan(value("token 832 nan\n")));
+    EXPECT_EQ(value("token 832 inf\n"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(value("token 832 -inf\n"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(value("set gs -inf\n"), -std::numeric_limits<double>::infinity());
+    for (const char* line : {"set lat NaN\n", "token 832 infinity\n", "token 832 +inf\n",
+                             "set gs 1e999\n", "set gs nan1\n"}) {
+        EXPECT_THROW(ParseScenario(line, "s"), ScenarioSyntaxError) << line;
+    }
 }
 
 }  // namespace

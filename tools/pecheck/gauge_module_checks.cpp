@@ -7,6 +7,7 @@
 #include <set>
 
 #include "panel/face_table.h"
+#include "tools/pecheck/allowed_imports.h"
 #include "tools/pecheck/pe_directories.h"
 
 namespace {
@@ -160,6 +161,28 @@ Problems CheckImports(const PeImage& image) {
     return problems;
 }
 
+Problems CheckImportedFunctions(const PeImage& image) {
+    Problems problems;
+    for (const PeImportedLibrary& library : ReadImports(image)) {
+        for (const std::string& function : library.functions) {
+            if (!IsAllowedImport(library.name, function)) {
+                problems.push_back("imports " + function + " from " + library.name +
+                                   ", which is not in the allowed set");
+            }
+        }
+    }
+    return problems;
+}
+
+Problems CheckNoThreadStorage(const PeImage& image) {
+    Problems problems;
+    if (image.Directory(DIRECTORY_TLS) != nullptr) {
+        problems.push_back("has a thread-local storage directory, whose callbacks would run "
+                           "for every thread of the host");
+    }
+    return problems;
+}
+
 void CheckBitmap(const BitmapSize& expected, std::span<const std::uint8_t> dib,
                  Problems& problems) {
     const std::string name = "bitmap " + std::to_string(expected.id) + ": ";
@@ -276,6 +299,8 @@ const Check CHECKS[] = {
     {"records", "exported records hold the module id, version and empty import slot",
      CheckRecords},
     {"imports", "imports Windows system libraries only, no compiler runtime", CheckImports},
+    {"functions", "imports only functions of the allowed set", CheckImportedFunctions},
+    {"tls", "no thread-local storage directory", CheckNoThreadStorage},
     {"bitmaps", "every bitmap of the face table: 8-bit DIBs of their element sizes",
      CheckBitmaps},
     {"sound", "click sound 4202 of type \"SOUND\", a 3178-byte WAVE file", CheckSound},

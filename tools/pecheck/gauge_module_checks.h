@@ -1,5 +1,6 @@
 // Checks that a PE file is a usable 32-bit gauge module: machine, library type, exports,
-// exported records, imported libraries, bitmaps and the click sound.
+// exported records, imported libraries and functions, no thread-local storage, bitmaps and the
+// click sound.
 #pragma once
 
 #include <string>

@@ -24,6 +24,14 @@ PeExports ReadExports(const PeImage& image);
 // Names of the DLLs the image imports from, in the order of the import directory.
 std::vector<std::string> ReadImportedLibraries(const PeImage& image);
 
+struct PeImportedLibrary {
+    std::string name;                   // the DLL, as the import directory spells it
+    std::vector<std::string> functions; // by name, or "#N" for one imported by ordinal N
+};
+
+// Every DLL the image imports from with the functions it takes from each, in directory order.
+std::vector<PeImportedLibrary> ReadImports(const PeImage& image);
+
 // A resource type or resource name: a numeric id, or a string (then `id` is unused).
 struct ResourceKey {
     bool is_string;

@@ -19,6 +19,7 @@ enum DataDirectoryIndex : std::size_t {
     DIRECTORY_EXPORT = 0,
     DIRECTORY_IMPORT = 1,
     DIRECTORY_RESOURCE = 2,
+    DIRECTORY_TLS = 9,
 };
 
 struct PeSection {
