@@ -15,29 +15,19 @@
 
 namespace {
 
-// The longest chain the refresh walks; an image placed deeper is not found.
-constexpr int CHAIN_MAX = 64;
-
 using Images = ElementHeader* [REFRESH_IMAGE_COUNT];
 
 // Every image, each found by following first-child links from the gauge's root. A chain cut
 // short leaves the images beyond its end null, and the rules on them do nothing.
 void FindImages(const GaugeHeader* gauge, const RefreshImageChain& chain, Images& found) {
-    int deepest = 0;
-    for (int position : chain.position) deepest = position > deepest ? position : deepest;
-    if (deepest >= CHAIN_MAX) deepest = CHAIN_MAX - 1;
-
-    ElementHeader* walked[CHAIN_MAX];
-    int reached = 0;    // walked[0] to walked[reached - 1] hold the chain's elements
+    for (ElementHeader*& image : found) image = nullptr;
     ElementHeader* element =
         gauge != nullptr && gauge->element_list != nullptr ? *gauge->element_list : nullptr;
-    for (; reached <= deepest && element != nullptr; ++reached) {
-        walked[reached] = element;
+    const int deepest = chain.deepest;
+    for (int place = 0; place <= deepest && element != nullptr; ++place) {
+        const int image = chain.image_at[place];
+        if (image >= 0) found[image] = element;
         element = element->children != nullptr ? element->children[0] : nullptr;
-    }
-    for (int image = 0; image < REFRESH_IMAGE_COUNT; ++image) {
-        const int position = chain.position[image];
-        found[image] = position >= 0 && position < reached ? walked[position] : nullptr;
     }
 }
 

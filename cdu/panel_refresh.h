@@ -31,11 +31,29 @@ enum RefreshImage : int {
     REFRESH_IMAGE_COUNT,
 };
 
-// Where each image lies in the gauge's element chain: the number of first-child steps from the
-// root. The face's layout hands these down; the refresh walks the chain to find the images.
+// The longest chain the refresh walks; an image placed deeper is not found.
+inline constexpr int REFRESH_CHAIN_MAX = 64;
+
+// Where the images lie in the gauge's element chain, by place: the number of first-child steps
+// from the root. The face's layout hands this down; the refresh walks the chain to find them.
 struct RefreshImageChain {
-    int position[REFRESH_IMAGE_COUNT];
+    int deepest;                            // the largest place, where the walk may stop
+    int image_at[REFRESH_CHAIN_MAX];        // the image at each place; -1 for none
 };
+
+// The chain description for images at `position` (each place shows one image). A place
+// outside 0 to REFRESH_CHAIN_MAX - 1 leaves its image unfound.
+constexpr RefreshImageChain RefreshImagesAt(const int (&position)[REFRESH_IMAGE_COUNT]) {
+    RefreshImageChain chain{};
+    for (int& image : chain.image_at) image = -1;
+    for (int image = 0; image < REFRESH_IMAGE_COUNT; ++image) {
+        const int place = position[image];
+        if (place < 0 || place >= REFRESH_CHAIN_MAX) continue;
+        chain.image_at[place] = image;
+        if (place > chain.deepest) chain.deepest = place;
+    }
+    return chain;
+}
 
 // One service call of the display gauge on state `s`, its images found in `gauge`'s chain.
 void ServeDisplayGauge(InsState& s, GaugeHeader* gauge, std::int32_t service_id,
