@@ -2,16 +2,22 @@
 # fly` uses, compiled from Debian's source package of the same version as the Linux build's
 # libgeographiclib-dev, so both flights run the same geodesy. scripts/setup-win32-run.sh
 # unpacks the package into build/deps.
+# Sets geodesy_library, or leaves it empty when the sources are missing.
+set(geodesy_library "")
 file(GLOB found_sources LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/build/deps/geographiclib-*)
 list(SORT found_sources)
 list(POP_BACK found_sources found_source)
 set(INS_GEOGRAPHICLIB_SOURCE_DIR "${found_source}" CACHE PATH
     "GeographicLib's unpacked Debian source package")
 set(source_dir ${INS_GEOGRAPHICLIB_SOURCE_DIR})
+# Without them panelhost is built without `fly`, and the flight's test says why it fails.
 if(NOT EXISTS ${source_dir}/src/Geodesic.cpp OR NOT EXISTS ${source_dir}/VERSION)
-  message(FATAL_ERROR "GeographicLib's sources are missing (INS_GEOGRAPHICLIB_SOURCE_DIR=\"${source_dir}\"): "
-                      "bash scripts/setup-win32-run.sh fetches them from Debian")
+  set(INS_GEOGRAPHICLIB_MISSING "GeographicLib's sources are missing (INS_GEOGRAPHICLIB_SOURCE_DIR=\"${source_dir}\"): bash scripts/setup-win32-run.sh fetches them from Debian")
+  message(WARNING "${INS_GEOGRAPHICLIB_MISSING}; panelhost is built without fly")
+  set(INS_GEOGRAPHICLIB_MISSING "${INS_GEOGRAPHICLIB_MISSING}" CACHE INTERNAL "")
+  return()
 endif()
+unset(INS_GEOGRAPHICLIB_MISSING CACHE)
 
 file(STRINGS ${source_dir}/VERSION version LIMIT_COUNT 1)
 string(REPLACE "." ";" version_parts ${version})
@@ -41,3 +47,4 @@ target_include_directories(geographiclib_from_source SYSTEM PUBLIC
   ${config_dir} ${source_dir}/include)
 # Not this project's code: its warnings are not ours to fix.
 target_compile_options(geographiclib_from_source PRIVATE -w)
+set(geodesy_library geographiclib_from_source)
