@@ -8,6 +8,13 @@ namespace {
 
 constexpr const char* kTrackHeader = "time_s,lat_deg,lon_deg,heading_deg,ground_speed_kt,to_wpt";
 
+// A line without its end, LF or CRLF: a Windows panelhost writes its files in text mode.
+bool ReadLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
 bool ParseRow(const std::string& line, TrackRow& row) {
     std::istringstream in(line);
     std::string field;
@@ -29,11 +36,11 @@ std::optional<FlightFiles> ReadFlightFiles(const std::filesystem::path& dir, std
     const std::filesystem::path track_file = dir / "track.csv";
     std::ifstream track(track_file);
     std::string line;
-    if (!track || !std::getline(track, line) || line != kTrackHeader) {
+    if (!track || !ReadLine(track, line) || line != kTrackHeader) {
         error = track_file.string() + ": missing, or not a track";
         return std::nullopt;
     }
-    for (int number = 2; std::getline(track, line); ++number) {
+    for (int number = 2; ReadLine(track, line); ++number) {
         TrackRow row{};
         if (!ParseRow(line, row)) {
             error = track_file.string() + ":" + std::to_string(number) + ": not a track row";
@@ -48,7 +55,7 @@ std::optional<FlightFiles> ReadFlightFiles(const std::filesystem::path& dir, std
         error = summary_file.string() + ": missing";
         return std::nullopt;
     }
-    while (std::getline(summary, line)) {
+    while (ReadLine(summary, line)) {
         std::istringstream words(line);
         std::string key;
         words >> key;
