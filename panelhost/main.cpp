@@ -21,8 +21,9 @@ constexpr std::array kCommands = {
     ProgramCommand{
         "fly", "panelhost fly [PLAN.PLN] [options]",
         "Flies the route of a flight plan (default: the sample in examples/) with the unit\n"
-        "steering a simulated aircraft, and writes track.csv, route.png and panel.png into\n"
-        "--out DIR (default ./fly-out). See panelhost fly --help for the options.\n"
+        "steering a simulated aircraft, and writes track.csv (and, built with pictures,\n"
+        "route.png and panel.png) into --out DIR (default ./fly-out). See panelhost fly --help\n"
+        "for the options.\n"
         "Exit status 0: the last waypoint was reached; 1: HOLD released or time limit;\n"
         "2: bad options, an unusable plan, or a module that cannot be loaded.",
         FlyCommandMain},

@@ -1,9 +1,6 @@
 // Stand-ins for the picture pieces in a panelhost built without libpng and FreeType
-// (PANELHOST_PICTURES=OFF, e.g. for Windows, where Debian has neither, nor GeographicLib):
-// everything but drawing works; `snapshot` and `fly` say why they cannot.
-#include <iostream>
-
-#include "panelhost/command_line.h"
+// (PANELHOST_PICTURES=OFF, e.g. for Windows, where Debian has neither): everything but drawing
+// works; `snapshot` says why it cannot.
 #include "panelhost/png_writer.h"
 #include "panelhost/text_renderer.h"
 
@@ -30,10 +27,4 @@ void TextRenderer::DrawCentred(Picture&, std::string_view, const PixelBox&, std:
 
 void WritePng(const Picture&, const std::filesystem::path&) {
     throw PngError(kUnavailable);
-}
-
-int FlyCommandMain(const std::vector<std::string>&) {
-    std::cerr << "panelhost fly: unavailable: this panelhost was built without libpng, FreeType"
-                 " and GeographicLib\n";
-    return 2;
 }

@@ -5,7 +5,6 @@
 
 #include "panelhost/fly/fly_error.h"
 #include "panelhost/fly/progress.h"
-#include "panelhost/fly/route_map.h"
 
 namespace fly {
 namespace {
@@ -67,7 +66,7 @@ void WriteSummaryFile(const FlightResult& result, const std::filesystem::path& f
     Close(out, file);
 }
 
-void PrintSummary(const FlightResult& result, const std::filesystem::path& out_dir,
+void PrintSummary(const FlightResult& result, const std::vector<std::filesystem::path>& files,
                   std::ostream& out) {
     const FlightStats& stats = result.stats;
     char line[200];
@@ -94,8 +93,9 @@ void PrintSummary(const FlightResult& result, const std::filesystem::path& out_d
                       result.wall_s);
         out << line;
     }
-    out << "  files             " << (out_dir / "track.csv").string() << ", "
-        << (out_dir / "route.png").string() << ", " << (out_dir / "panel.png").string() << '\n';
+    out << "  files             ";
+    for (std::size_t i = 0; i < files.size(); ++i) out << (i ? ", " : "") << files[i].string();
+    out << '\n';
 }
 
 std::string SettingsText(const AircraftConfig& aircraft) {
@@ -110,21 +110,6 @@ std::string SettingsText(const AircraftConfig& aircraft) {
                   aircraft.tas_kt, aircraft.tas_kt / SpeedOfSoundKt(aircraft.oat_c),
                   aircraft.oat_c, kDegree, wind, aircraft.magvar_deg, kDegree);
     return text;
-}
-
-void WriteRoutePicture(const FlightResult& result, const std::string& title,
-                       const AircraftConfig& aircraft, const std::filesystem::path& file) {
-    RouteMapInput input;
-    input.title = title;
-    char stats[160];
-    std::snprintf(stats, sizeof stats,
-                  "flight time %s, %.1f NM flown, largest distance off the legs %.2f NM",
-                  ClockText(result.time_s).c_str(), result.stats.flown_nm(),
-                  result.stats.max_off_route_nm());
-    input.lines = {SettingsText(aircraft), stats};
-    input.route = result.stats.route();
-    for (const TrackSample& s : result.track) input.track.push_back({s.lat_deg, s.lon_deg});
-    WriteRouteMap(input, file);
 }
 
 }  // namespace fly

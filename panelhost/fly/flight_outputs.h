@@ -1,10 +1,11 @@
-// The files and the summary a flight leaves behind: track.csv, route.png, summary.txt and the
-// closing summary on the terminal.
+// The files and the summary a flight leaves behind: track.csv, summary.txt and the closing
+// summary on the terminal.
 #pragma once
 
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "panelhost/fly/aircraft.h"
 #include "panelhost/fly/flight.h"
@@ -17,13 +18,11 @@ void WriteTrackCsv(const FlightResult& result, const std::filesystem::path& file
 // One "key value" pair a line, then one "passage N time_s closest_nm" line per passage.
 void WriteSummaryFile(const FlightResult& result, const std::filesystem::path& file);
 
-void PrintSummary(const FlightResult& result, const std::filesystem::path& out_dir,
+// Ends with the files the flight wrote.
+void PrintSummary(const FlightResult& result, const std::vector<std::filesystem::path>& files,
                   std::ostream& out);
 
 // The map's subtitle: the aircraft's settings.
 std::string SettingsText(const AircraftConfig& aircraft);
-
-void WriteRoutePicture(const FlightResult& result, const std::string& title,
-                       const AircraftConfig& aircraft, const std::filesystem::path& file);
 
 }  // namespace fly

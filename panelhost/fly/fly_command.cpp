@@ -1,5 +1,6 @@
 // `panelhost fly`: flies the route of a flight plan with the loaded module steering the
-// aircraft, then leaves the track, the route map, the panel picture and a summary.
+// aircraft, then leaves the track, a summary and, where built with pictures, the route map and
+// the panel picture.
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "panelhost/command_line.h"
 #include "panelhost/fly/flight.h"
+#include "panelhost/fly/flight_pictures.h"
 #include "panelhost/fly/flight_outputs.h"
 #include "panelhost/fly/fly_error.h"
 #include "panelhost/fly/fly_options.h"
@@ -14,7 +16,6 @@
 #include "panelhost/fly/route.h"
 #include "panelhost/module_path.h"
 #include "panelhost/panel_host.h"
-#include "panelhost/png_writer.h"
 #include "panelhost/work_directory.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +44,9 @@ void CopyPlan(const fs::path& plan, const fs::path& work_dir) {
 }
 
 int Run(const FlyOptions& options) {
+    if (options.snapshot_every_min > 0 && !FlightPicturesAvailable()) {
+        throw FlyError("--snapshot-every: this panelhost was built without pictures");
+    }
     const fs::path plan = fs::absolute(options.plan.empty() ? fs::path(FLY_SAMPLE_PLAN)
                                                             : options.plan);
     const std::vector<Waypoint> route = ReadPlanRoute(plan);
@@ -75,11 +79,13 @@ int Run(const FlyOptions& options) {
               << work->path().string() << "\n";
     const FlightResult result = Fly(unit, route, settings, std::cout);
 
-    WritePng(host.Snapshot(), out_dir / "panel.png");
-    WriteTrackCsv(result, out_dir / "track.csv");
-    WriteRoutePicture(result, title, options.aircraft, out_dir / "route.png");
+    std::vector<fs::path> files = {out_dir / "track.csv"};
+    WriteTrackCsv(result, files.front());
+    for (fs::path& picture : WriteFlightPictures(host, result, title, options.aircraft, out_dir)) {
+        files.push_back(std::move(picture));
+    }
     WriteSummaryFile(result, out_dir / "summary.txt");
-    PrintSummary(result, out_dir, std::cout);
+    PrintSummary(result, files, std::cout);
     host.Close();
     return result.end == FlightEnd::kReachedLast ? 0 : 1;
 }

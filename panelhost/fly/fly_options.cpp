@@ -21,7 +21,8 @@ const char* const kFlyUsage =
     "  --out DIR             output directory (default ./fly-out)\n"
     "  --dir DIR             working directory of the unit (default a new temporary one)\n"
     "  --module PATH         gauge module (default QOR_INS.gau beside panelhost)\n"
-    "Writes track.csv, route.png, panel.png and summary.txt into the output directory.\n"
+    "Writes track.csv and summary.txt into the output directory, and route.png and panel.png\n"
+    "where panelhost is built with pictures.\n"
     "Exit status 0: the last waypoint was reached; 1: HOLD was released or the time limit\n"
     "came first; 2: bad options, an unusable plan, or a module that cannot be loaded.\n";
 

@@ -96,7 +96,7 @@ std::string PlanTitle(const std::filesystem::path& plan) {
 
 std::vector<Waypoint> ReadWaypointFile(const std::filesystem::path& file) {
     std::vector<Waypoint> records;
-    std::FILE* in = std::fopen(file.c_str(), "r");
+    std::FILE* in = std::fopen(file.string().c_str(), "r");
     if (in == nullptr) return records;
     char text[256];
     int line = 0;

@@ -1,0 +1,15 @@
+// The flight's pictures in a panelhost built without libpng and FreeType: there are none; the
+// track, the summary and the terminal output are the same as with pictures.
+#include "panelhost/fly/flight_pictures.h"
+
+namespace fly {
+
+bool FlightPicturesAvailable() { return false; }
+
+std::vector<std::filesystem::path> WriteFlightPictures(PanelHost&, const FlightResult&,
+                                                       const std::string&, const AircraftConfig&,
+                                                       const std::filesystem::path&) {
+    return {};
+}
+
+}  // namespace fly
