@@ -24,6 +24,7 @@
 #include "store/plan_import.h"
 #include "tests/crash/crash_points.h"
 #include "tests/support/case_name.h"
+#include "tests/support/crew.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/work_dir.h"
 
@@ -94,20 +95,18 @@ public:
     explicit Child(const CrashCase& c) : case_(c) {
         host_.Set(TOKEN_BATTERY_POWER, 1);
         host_.Set(TOKEN_MAIN_POWER, 1);
-        Cycle();    // the first update reads the waypoint file
+        crew_.Cycle();    // the first update reads the waypoint file
     }
 
     // Runs the operation, dying at kill point `die_at` (0: none); never returns.
     [[noreturn]] void Run(int die_at) {
         if (case_.operation == Operation::INSERT) {
-            KeyIn();
-            PixelPoint point{1, 1};
+            crew_.KeyIn(case_.number, KEYED_DIGITS);
             DieAtCall(die_at);
-            OnInsert(&point, MOUSE_LEFT_SINGLE);
+            crew_.Press(OnInsert);
         } else {
-            PixelPoint point{1, 1};
             DieAtCall(die_at);
-            OnLoadPlan(&point, MOUSE_LEFT_SINGLE);
+            crew_.Press(OnLoadPlan);
             ImportFlightPlan(ins_state);
         }
         DieAtCall(0);
@@ -115,30 +114,9 @@ public:
     }
 
 private:
-    void Cycle() {
-        host_.Set(TOKEN_TICK, ++tick_);
-        for (GaugeHeader* gauge : {Linkage.gauges[0], Linkage.gauges[1]}) {
-            gauge->callback(gauge, SERVICE_PRE_UPDATE, 0);
-        }
-    }
-
-    void Type(MouseOperation operation) {
-        PixelPoint point{1, 1};
-        operation(&point, MOUSE_LEFT_SINGLE);
-        for (int i = 0; i < 5; ++i) Cycle();
-    }
-
-    void KeyIn() {
-        constexpr MouseOperation digits[] = {OnKey0, OnKey1, OnKey2, OnKey3, OnKey4,
-                                             OnKey5, OnKey6, OnKey7, OnKey8, OnKey9};
-        ins_state.to_wpt = case_.number;
-        Type(OnSet);
-        for (const char* key = KEYED_DIGITS; *key != '\0'; ++key) Type(digits[*key - '0']);
-    }
-
     const CrashCase& case_;
     FakeHost host_;
-    std::int64_t tick_ = 100;
+    Crew crew_{host_};
 };
 
 // The exit status of a child that ran the operation, dying at kill point `die_at` (0: none);

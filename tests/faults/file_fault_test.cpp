@@ -21,6 +21,7 @@
 #include "store/plan_import.h"
 #include "tests/faults/fault_injection.h"
 #include "tests/support/case_name.h"
+#include "tests/support/crew.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/skip_or_fail.h"
 #include "tests/support/work_dir.h"
@@ -116,27 +117,9 @@ protected:
         return {};
     }
 
-    void Cycle() {
-        host.Set(TOKEN_TICK, ++tick);
-        for (GaugeHeader* gauge : {Linkage.gauges[0], Linkage.gauges[1]}) {
-            gauge->callback(gauge, SERVICE_PRE_UPDATE, 0);
-        }
-    }
-
-    // A press, then the cycles until its key latch is released.
-    void Type(MouseOperation operation) {
-        PixelPoint point{1, 1};
-        operation(&point, MOUSE_LEFT_SINGLE);
-        for (int i = 0; i < 5; ++i) Cycle();
-    }
-
-    void KeyInWaypoint2() {
-        constexpr MouseOperation digits[] = {OnKey0, OnKey1, OnKey2, OnKey3, OnKey4,
-                                             OnKey5, OnKey6, OnKey7, OnKey8, OnKey9};
-        ins_state.to_wpt = 2;
-        Type(OnSet);
-        for (const char* key = KEYED_DIGITS; *key != '\0'; ++key) Type(digits[*key - '0']);
-    }
+    void Cycle() { crew.Cycle(); }
+    void Type(MouseOperation operation) { crew.Type(operation); }
+    void KeyInWaypoint2() { crew.KeyIn(2, KEYED_DIGITS); }
 
     // Runs the operation with the fault made at its moment. Empty, or why it was not made.
     std::string RunWithFault(const Fault& fault, std::string& listing_before) {
@@ -159,8 +142,7 @@ protected:
             if (!fault.after_click) {
                 if (std::string why = make(); !why.empty()) return why;
             }
-            PixelPoint point{1, 1};
-            OnLoadPlan(&point, MOUSE_LEFT_SINGLE);
+            crew.Press(OnLoadPlan);
             if (fault.after_click) {
                 if (std::string why = make(); !why.empty()) return why;
             }
@@ -174,15 +156,14 @@ protected:
             KeyInWaypoint2();
             Type(OnInsert);
         } else {
-            PixelPoint point{1, 1};
-            OnLoadPlan(&point, MOUSE_LEFT_SINGLE);
+            crew.Press(OnLoadPlan);
         }
         Cycle();
     }
 
     WorkDir dir;
     FakeHost host;
-    std::int64_t tick = 100;
+    Crew crew{host};
     bool mounted = false;
     bool made = false;
 };

@@ -9,6 +9,7 @@
 #include "panel/ins_elements.h"
 #include "panel/ins_mouse_areas.h"
 #include "tests/panel/layout_reference.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ TEST_P(FaceElementRow, IsTheDocumentedElement) {
     ExpectRow(FACE_ELEMENTS[expected.index], expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ins, FaceElementRow, testing::ValuesIn(reference::ELEMENTS),
-                         [](const testing::TestParamInfo<reference::Element>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ins, FaceElementRow, testing::ValuesIn(reference::ELEMENTS), CaseName());
 
 TEST(FaceTable, UpdateMarkerIsTheDocumentedElement) {
     ExpectRow(UPDATE_MARKER, reference::UPDATE_MARKER);
@@ -58,10 +56,7 @@ TEST_P(FaceStringRow, HasTheDocumentedFontAndLength) {
     EXPECT_EQ(row.max_length, expected.max_length);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ins, FaceStringRow, testing::ValuesIn(reference::STRINGS),
-                         [](const testing::TestParamInfo<reference::String>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ins, FaceStringRow, testing::ValuesIn(reference::STRINGS), CaseName());
 
 TEST(FaceTable, ImagesCarryNoFontOrLength) {
     for (const FaceElement& row : FACE_ELEMENTS) {
@@ -99,10 +94,7 @@ TEST_P(FaceAreaRow, IsTheDocumentedAreaUnderItsControlName) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ins, FaceAreaRow, testing::ValuesIn(reference::AREAS),
-                         [](const testing::TestParamInfo<reference::Area>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ins, FaceAreaRow, testing::ValuesIn(reference::AREAS), CaseName());
 
 // Independent of where the keys sit: each key's area reaches 2 pixels left of and 1 above its
 // pressed image and covers it, so a key moved in the table keeps its area around it.

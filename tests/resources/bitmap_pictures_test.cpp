@@ -76,7 +76,7 @@ TEST_P(PressedKey, IsTheFaceKeyDarkerAndOnePixelFurtherRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPressedKeys, PressedKey, testing::ValuesIn(PressedImages()),
-                         [](const auto& test) { return test.param; });
+                         CaseNameBy{[](const std::string& image) { return image; }});
 
 // Every lit image of the face: the images drawn bright.
 std::vector<std::string> LitImages() {
@@ -109,7 +109,7 @@ TEST_P(LitLamp, IsBrightInItsColourWhereTheFaceIsDim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLitLamps, LitLamp, testing::ValuesIn(LitImages()),
-                         [](const auto& test) { return test.param; });
+                         CaseNameBy{[](const std::string& image) { return image; }});
 
 TEST(FacePicture, DisplayWindowsUnderTheStringBoxesAreNearBlack) {
     const RgbaImage face = Load("face");

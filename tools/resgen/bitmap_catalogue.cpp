@@ -13,17 +13,17 @@ Box BoxOf(const FaceElement& row) {
 
 bool IsLitImage(std::string_view name) {
     if (name == kHoldLamp) return true;
-    for (const LampSpec& lamp : kLamps)
+    for (const LampLook& lamp : kLamps)
         if (lamp.lit_image == name) return true;
-    for (const KeySpec& key : kKeys)
+    for (const KeyLook& key : kKeys)
         if (!key.lit_image.empty() && key.lit_image == name) return true;
     return false;
 }
 
-template <typename Spec, std::size_t N, typename Name>
-bool Names(const Spec (&specs)[N], Name name_of, std::string_view name) {
-    for (const Spec& spec : specs)
-        if (name_of(spec) == name) return true;
+template <typename Row, std::size_t N, typename Name>
+bool Names(const Row (&rows)[N], Name name_of, std::string_view name) {
+    for (const Row& row : rows)
+        if (name_of(row) == name) return true;
     return false;
 }
 
@@ -33,13 +33,13 @@ FaceState StateOf(const FaceElement& row) {
     const std::string_view name = row.name;
     FaceState state;
     if (row.kind == ELEMENT_STATIC_IMAGE) return state;
-    if (Names(kKeys, [](const KeySpec& k) { return k.pressed_image; }, name)) {
+    if (Names(kKeys, [](const KeyLook& k) { return k.pressed_image; }, name)) {
         state.pressed_key = name;
     } else if (IsLitImage(name)) {
         state.lit = name;
-    } else if (Names(kKnobs, [](const PointerSpec& p) { return p.image; }, name)) {
+    } else if (Names(kKnobs, [](const PointerLook& p) { return p.image; }, name)) {
         state.knob = name;
-    } else if (Names(kLevers, [](const PointerSpec& p) { return p.image; }, name)) {
+    } else if (Names(kLevers, [](const PointerLook& p) { return p.image; }, name)) {
         state.lever = name;
     } else {
         throw std::logic_error("no painting for the element " + std::string(name));

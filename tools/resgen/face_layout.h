@@ -30,7 +30,8 @@ inline constexpr int kFaceHeight = FaceRow("face").size.height;
 
 enum class KeyColour { Grey, Orange };
 
-struct KeySpec {
+// How a key is painted: its colour, legend and the hemisphere letter above a digit.
+struct KeyLook {
     std::string_view pressed_image;  // layout name of the key's pressed image
     std::string_view lit_image;      // layout name of its lit image, empty for a key never lit
     KeyColour colour;
@@ -40,7 +41,7 @@ struct KeySpec {
     int text_size;            // pixel size of the legend
 };
 
-inline constexpr KeySpec kKeys[] = {
+inline constexpr KeyLook kKeys[] = {
     {"hold_down", "", KeyColour::Grey, "HOLD", "", "", 11},
     {"set_down", "set_lamp", KeyColour::Orange, "SET", "", "", 12},
     {"insert_down", "", KeyColour::Grey, "INSERT", "", "", 11},
@@ -60,13 +61,13 @@ inline constexpr KeySpec kKeys[] = {
 };
 
 // The BAT and ALERT lamps: square orange lenses in the key row, lit images one row lower.
-struct LampSpec {
+struct LampLook {
     std::string_view lit_image;  // layout name of the lit image
     std::string_view legend;
     int text_size;
 };
 
-inline constexpr LampSpec kLamps[] = {
+inline constexpr LampLook kLamps[] = {
     {"bat_lamp", "BAT", 11},
     {"alert_lamp", "ALERT", 9},
 };
@@ -78,7 +79,7 @@ inline constexpr std::string_view kWindows[] = {"left_display", "right_display",
 
 // A legend on the slate-blue panel, named by the control its click area works: its lines
 // centred on a point inside that area.
-struct LegendSpec {
+struct LegendLook {
     std::string_view control;
     std::string_view line1;
     std::string_view line2;
@@ -86,7 +87,7 @@ struct LegendSpec {
     double cy;
 };
 
-inline constexpr LegendSpec kLegends[] = {
+inline constexpr LegendLook kLegends[] = {
     {"POS", "POS", "", 27, 172},   {"WPT", "WPT", "", 109, 172},
     {"HDG_TIME", "HDG", "TIME", 26, 238}, {"DIS_GS", "DIS", "GS", 109, 238},
     {"AUTO", "AUTO", "", 80, 266}, {"MAN", "MAN", "", 147, 266},
@@ -94,12 +95,12 @@ inline constexpr LegendSpec kLegends[] = {
 
 // An image of the selector knob or the AUTO/MAN lever, centred in its element, and the legend
 // it points at.
-struct PointerSpec {
+struct PointerLook {
     std::string_view image;   // layout name
     std::string_view legend;  // control name of the legend
 };
 
-inline constexpr PointerSpec kKnobs[] = {
+inline constexpr PointerLook kKnobs[] = {
     {"knob_pos", "POS"}, {"knob_wpt", "WPT"}, {"knob_hdg_time", "HDG_TIME"},
     {"knob_dis_gs", "DIS_GS"}};
-inline constexpr PointerSpec kLevers[] = {{"auto_knob", "AUTO"}, {"man_knob", "MAN"}};
+inline constexpr PointerLook kLevers[] = {{"auto_knob", "AUTO"}, {"man_knob", "MAN"}};

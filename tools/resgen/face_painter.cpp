@@ -91,16 +91,16 @@ void PaintSlatePanel(Canvas& canvas) {
          [plate](double x, double y) { return plate(x, y) && plate(x - 1, y - 1); }, kSlate);
 }
 
-const LegendSpec& Legend(std::string_view control) {
-    for (const LegendSpec& legend : kLegends)
+const LegendLook& Legend(std::string_view control) {
+    for (const LegendLook& legend : kLegends)
         if (legend.control == control) return legend;
     throw std::logic_error("no legend " + std::string(control));
 }
 
 template <std::size_t N>
-const PointerSpec* Pointer(const PointerSpec (&specs)[N], std::string_view image) {
-    for (const PointerSpec& spec : specs)
-        if (spec.image == image) return &spec;
+const PointerLook* Pointer(const PointerLook (&rows)[N], std::string_view image) {
+    for (const PointerLook& row : rows)
+        if (row.image == image) return &row;
     return nullptr;
 }
 
@@ -109,8 +109,8 @@ void PaintSelectorTicks(Canvas& canvas) {
     const Box knob = ElementBox(kKnobs[0].image);
     const double cx = knob.x + knob.w / 2.0;
     const double cy = knob.y + knob.h / 2.0;
-    for (const PointerSpec& position : kKnobs) {
-        const LegendSpec* legend = &Legend(position.legend);
+    for (const PointerLook& position : kKnobs) {
+        const LegendLook* legend = &Legend(position.legend);
         const double dx = legend->cx - cx, dy = legend->cy - cy;
         const double length = std::hypot(dx, dy);
         const double tx = cx + dx / length * 32, ty = cy + dy / length * 32;
@@ -121,7 +121,7 @@ void PaintSelectorTicks(Canvas& canvas) {
     }
 }
 
-void PaintKey(const Font& font, Canvas& canvas, const KeySpec& key, bool pressed, bool lit) {
+void PaintKey(const Font& font, Canvas& canvas, const KeyLook& key, bool pressed, bool lit) {
     const Box p = ElementBox(key.pressed_image);
     Fill(canvas, p, RoundedRect(p.x, p.y, p.w - 1, p.h - 1, 4), kRecess);
 
@@ -146,7 +146,7 @@ void PaintKey(const Font& font, Canvas& canvas, const KeySpec& key, bool pressed
     DrawLegend(font, canvas, key.line1, key.line2, key.text_size, cx, cy, colours.legend);
 }
 
-void PaintLamp(const Font& font, Canvas& canvas, const LampSpec& lamp, bool lit) {
+void PaintLamp(const Font& font, Canvas& canvas, const LampLook& lamp, bool lit) {
     const Box l = ElementBox(lamp.lit_image);
     const Box slot{l.x, l.y - 1, l.w - 1, l.h - 1};  // in line with the SET and LAST WPT keys
     Fill(canvas, slot, RoundedRect(slot.x, slot.y, slot.w, slot.h, 4), kRecess);
@@ -176,14 +176,14 @@ void PaintHoldLamp(Canvas& canvas, bool lit) {
 }
 
 // Unit vector from (cx, cy) toward a legend.
-void Toward(const LegendSpec& legend, double cx, double cy, double& ux, double& uy) {
+void Toward(const LegendLook& legend, double cx, double cy, double& ux, double& uy) {
     const double dx = legend.cx - cx, dy = legend.cy - cy;
     const double length = std::hypot(dx, dy);
     ux = dx / length;
     uy = dy / length;
 }
 
-void PaintKnob(Canvas& canvas, const PointerSpec& knob) {
+void PaintKnob(Canvas& canvas, const PointerLook& knob) {
     const Box b = ElementBox(knob.image);
     const double cx = b.x + b.w / 2.0;
     const double cy = b.y + b.h / 2.0;
@@ -208,7 +208,7 @@ void PaintKnob(Canvas& canvas, const PointerSpec& knob) {
          LinearGradient(cx, cy, 1, 1, 23, Rgb{168, 170, 176}, Rgb{120, 122, 128}));
 }
 
-void PaintLever(Canvas& canvas, const PointerSpec& lever) {
+void PaintLever(Canvas& canvas, const PointerLook& lever) {
     const Box b = ElementBox(lever.image);
     const double cx = b.x + b.w / 2.0;
     const double cy = b.y + b.h / 2.0;
@@ -243,17 +243,17 @@ Canvas PaintFace(const Font& font, const FaceState& state, const Box& clip) {
     for (std::string_view window : kWindows) PaintWindow(canvas, ElementBox(window));
     PaintHoldLamp(canvas, state.lit == kHoldLamp);
 
-    for (const KeySpec& key : kKeys)
+    for (const KeyLook& key : kKeys)
         PaintKey(font, canvas, key, state.pressed_key == key.pressed_image,
                  !key.lit_image.empty() && state.lit == key.lit_image);
-    for (const LampSpec& lamp : kLamps) PaintLamp(font, canvas, lamp, state.lit == lamp.lit_image);
+    for (const LampLook& lamp : kLamps) PaintLamp(font, canvas, lamp, state.lit == lamp.lit_image);
 
     PaintSlatePanel(canvas);
     PaintSelectorTicks(canvas);
-    for (const LegendSpec& legend : kLegends)
+    for (const LegendLook& legend : kLegends)
         DrawLegend(font, canvas, legend.line1, legend.line2, 10, legend.cx, legend.cy,
                    kLegendWhite);
-    if (const PointerSpec* knob = Pointer(kKnobs, state.knob)) PaintKnob(canvas, *knob);
-    if (const PointerSpec* lever = Pointer(kLevers, state.lever)) PaintLever(canvas, *lever);
+    if (const PointerLook* knob = Pointer(kKnobs, state.knob)) PaintKnob(canvas, *knob);
+    if (const PointerLook* lever = Pointer(kLevers, state.lever)) PaintLever(canvas, *lever);
     return canvas;
 }
