@@ -31,7 +31,7 @@ void DrawMap(cairo_t* cr, const MapFonts& fonts, const MapScene& scene, const Ma
     cairo_paint(cr);
 
     const Projection projection(view);
-    DrawGraticule(cr, view, projection, fonts);
+    DrawGraticule(cr, view, projection, fonts, style::TitleBandHeight(scene));
     DrawLegs(cr, view, projection, scene);
     DrawTrack(cr, view, projection, scene);
     DrawWaypoints(cr, view, projection, scene, fonts);

@@ -33,6 +33,14 @@ bool Inside(const MapView& view, PixelPoint p) {
     return p.x >= 0 && p.y >= 0 && p.x < view.width && p.y < view.height;
 }
 
+struct Box {
+    double left, top, right, bottom;
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && top < other.bottom &&
+               other.top < bottom;
+    }
+};
+
 // The first step of 1, 2, 5 (and 15, 30) times a power of ten that fits the span at most
 // `lines` times.
 double GraticuleStep(double span_deg, int lines) {
@@ -52,14 +60,22 @@ std::string AngleLabel(double value, double step, char positive, char negative) 
     return text;
 }
 
-// The label goes where the line first comes onto the map, kept inside it.
-void LabelLine(cairo_t* cr, const MapView& view, const std::vector<PixelPoint>& line,
-               const std::string& label, const TextStyle& text) {
+// The label goes where the line first comes onto the map below `top`, kept inside it, unless
+// it would cover a label already placed.
+void LabelLine(cairo_t* cr, const MapView& view, double top, const std::vector<PixelPoint>& line,
+               const std::string& label, const TextStyle& text, std::vector<Box>& placed) {
+    const auto shown = [&](PixelPoint p) { return Inside(view, p) && p.y >= top; };
     for (std::size_t i = 1; i < line.size(); ++i) {
-        if (Inside(view, line[i]) && !Inside(view, line[i - 1])) {
+        if (shown(line[i]) && !shown(line[i - 1])) {
             const double width = TextWidth(cr, text, label);
             const double x = std::clamp(line[i].x + 4, 3.0, view.width - width - 3);
-            const double y = std::clamp(line[i].y - 4, text.size + 2, view.height - 4.0);
+            const double y = std::clamp(line[i].y - 4, top + text.size + 2, view.height - 4.0);
+            const Box box{x - 2, y - text.size - 2, x + width + 2, y + 4};
+            if (std::any_of(placed.begin(), placed.end(),
+                            [&](const Box& other) { return box.Overlaps(other); })) {
+                return;
+            }
+            placed.push_back(box);
             ShowText(cr, text, x, y, label);
             return;
         }
@@ -69,7 +85,7 @@ void LabelLine(cairo_t* cr, const MapView& view, const std::vector<PixelPoint>& 
 }  // namespace
 
 void DrawGraticule(cairo_t* cr, const MapView& view, const Projection& projection,
-                   const MapFonts& fonts) {
+                   const MapFonts& fonts, double top) {
     const double reach_nm = std::hypot(view.width, view.height) / 2 * view.nm_per_pixel;
     const double reach_deg = reach_nm / kNmPerDegree;
     const double south = std::max(view.centre.lat_deg - reach_deg, -90.0);
@@ -90,10 +106,14 @@ void DrawGraticule(cairo_t* cr, const MapView& view, const Projection& projectio
         }
         parallels.push_back(Projected(projection, line));
     }
+    // Meridians end at the last parallel before a pole, where they would crowd together.
+    const double meridian_south = std::max(south, -90 + lat_step);
+    const double meridian_north = std::min(north, 90 - lat_step);
     for (double lon = std::ceil(west / lon_step) * lon_step; lon <= east; lon += lon_step) {
         std::vector<GeoPoint> line;
         for (int i = 0; i <= kGraticuleSamples; ++i) {
-            line.push_back({south + (north - south) * i / kGraticuleSamples, lon});
+            line.push_back(
+                {meridian_south + (meridian_north - meridian_south) * i / kGraticuleSamples, lon});
         }
         meridians.push_back(Projected(projection, line));
     }
@@ -103,16 +123,17 @@ void DrawGraticule(cairo_t* cr, const MapView& view, const Projection& projectio
     for (const auto& line : meridians) AddPolyline(cr, view, line);
     cairo_stroke(cr);
 
+    std::vector<Box> placed;
     double lat = std::ceil(south / lat_step) * lat_step;
     for (const auto& line : parallels) {
-        LabelLine(cr, view, line, AngleLabel(lat, lat_step, 'N', 'S'), label);
+        LabelLine(cr, view, top, line, AngleLabel(lat, lat_step, 'N', 'S'), label, placed);
         lat += lat_step;
     }
     double lon = std::ceil(west / lon_step) * lon_step;
     for (const auto& line : meridians) {
         // Longitudes past the antimeridian are named as the meridian they are.
         const double named = std::remainder(lon, 360.0);
-        LabelLine(cr, view, line, AngleLabel(named, lon_step, 'E', 'W'), label);
+        LabelLine(cr, view, top, line, AngleLabel(named, lon_step, 'E', 'W'), label, placed);
         lon += lon_step;
     }
 }

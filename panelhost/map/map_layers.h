@@ -11,9 +11,9 @@
 namespace moving_map {
 
 // Parallels and meridians at a round step that gives a few lines across the map, labelled
-// where they enter it.
+// where they enter it below `top` (the title band's height).
 void DrawGraticule(cairo_t* cr, const MapView& view, const Projection& projection,
-                   const MapFonts& fonts);
+                   const MapFonts& fonts, double top);
 
 // The legs as geodesics, the leg into the TO waypoint in the active colour.
 void DrawLegs(cairo_t* cr, const MapView& view, const Projection& projection,

@@ -14,7 +14,7 @@ namespace moving_map {
 namespace {
 
 constexpr double kDegToRad = std::numbers::pi / 180;
-constexpr double kPanelAlpha = 0.75;   // backdrop of the scale bar, the arrow and the legend
+constexpr double kPanelAlpha = 0.92;   // backdrop of the scale bar, the arrow and the legend
 constexpr int kLegendMinWidth = 640;
 
 void Backdrop(cairo_t* cr, double x, double y, double width, double height) {
@@ -92,30 +92,35 @@ void DrawScaleBar(cairo_t* cr, const MapView& view, const MapFonts& fonts) {
 void DrawNorthArrow(cairo_t* cr, const MapView& view, const MapScene& scene,
                     const MapFonts& fonts) {
     if (view.orientation != Orientation::kTrackUp) return;
-    constexpr double kRadius = 24;
+    constexpr double kRadius = 30;
+    constexpr double kNeedle = 15;   // half length
     const double cx = view.width - kRadius - 14;
     const double cy = style::TitleBandHeight(scene) + kRadius + 14;
     Backdrop(cr, cx - kRadius, cy - kRadius, 2 * kRadius, 2 * kRadius);
-    // North lies up_deg to the left of up.
+    // A compass needle, its north half bright. North lies up_deg to the left of up.
     const double angle = -view.up_deg * kDegToRad;
-    const double dx = std::sin(angle), dy = -std::cos(angle);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
-    cairo_move_to(cr, 0, -kRadius + 12);
-    cairo_line_to(cr, 6, 8);
-    cairo_line_to(cr, 0, 4);
-    cairo_line_to(cr, -6, 8);
+    cairo_move_to(cr, 0, -kNeedle);
+    cairo_line_to(cr, 4.5, 0);
+    cairo_line_to(cr, -4.5, 0);
     cairo_close_path(cr);
     SetColour(cr, style::kText);
     cairo_fill(cr);
+    cairo_move_to(cr, 0, kNeedle);
+    cairo_line_to(cr, 4.5, 0);
+    cairo_line_to(cr, -4.5, 0);
+    cairo_close_path(cr);
+    SetColour(cr, style::kGraticuleText);
+    cairo_fill(cr);
     cairo_restore(cr);
-    // The letter stays upright at the arrow's tip.
+    // The letter stays upright beyond the needle's north tip.
     const TextStyle letter{fonts.bold(), style::kSmallSize, style::kText};
     const double w = TextWidth(cr, letter, "N");
-    const double tip = kRadius - 6;
-    ShowText(cr, letter, cx + dx * tip - w / 2, cy + dy * tip + style::kSmallSize * 0.36, "N",
-             false);
+    const double at = kNeedle + 8;
+    ShowText(cr, letter, cx + std::sin(angle) * at - w / 2,
+             cy - std::cos(angle) * at + style::kSmallSize * 0.36, "N", false);
 }
 
 void DrawLegend(cairo_t* cr, const MapView& view, const MapFonts& fonts) {
