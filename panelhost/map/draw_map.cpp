@@ -39,7 +39,7 @@ void DrawMap(cairo_t* cr, const MapFonts& fonts, const MapScene& scene, const Ma
     DrawTitleBand(cr, view, scene, fonts);
     DrawNorthArrow(cr, view, scene, fonts);
     DrawScaleBar(cr, view, fonts);
-    DrawLegend(cr, view, fonts);
+    DrawLegend(cr, view, scene, fonts);
     cairo_restore(cr);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
         throw MapError(std::string("drawing the map: ") + cairo_status_to_string(cairo_status(cr)));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "panelhost/map/map_paint.h"
 #include "panelhost/map/map_style.h"
@@ -123,31 +124,35 @@ void DrawNorthArrow(cairo_t* cr, const MapView& view, const MapScene& scene,
              cy - std::cos(angle) * at + style::kSmallSize * 0.36, "N", false);
 }
 
-void DrawLegend(cairo_t* cr, const MapView& view, const MapFonts& fonts) {
+void DrawLegend(cairo_t* cr, const MapView& view, const MapScene& scene, const MapFonts& fonts) {
     if (view.width < kLegendMinWidth) return;
     struct Entry {
         Colour colour;
         double line_width;
         const char* text;
     };
-    constexpr Entry kEntries[] = {{style::kLeg, style::kLegWidth, "route (great circle)"},
-                                  {style::kActiveLeg, style::kLegWidth, "leg to the TO waypoint"},
-                                  {style::kTrack, style::kTrackWidth, "track flown"}};
+    std::vector<Entry> entries = {{style::kLeg, style::kLegWidth, "route (great circle)"}};
+    if (scene.to_index > 0) {
+        entries.push_back({style::kActiveLeg, style::kLegWidth, "leg to the TO waypoint"});
+    }
+    if (!scene.track.empty()) entries.push_back({style::kTrack, style::kTrackWidth, "track flown"});
+    constexpr double kRow = 18;
     const TextStyle text{fonts.regular(), style::kSmallSize, style::kText};
     double widest = 0;
-    for (const Entry& e : kEntries) widest = std::max(widest, TextWidth(cr, text, e.text));
+    for (const Entry& e : entries) widest = std::max(widest, TextWidth(cr, text, e.text));
     const double width = 28 + 8 + widest;
+    const double rows = static_cast<double>(entries.size());
     const double x = view.width - 16 - width;
-    double y = view.height - 16.0 - 3 * 18;
-    Backdrop(cr, x - 8, y - 6, width + 16, 3 * 18 + 12);
-    for (const Entry& e : kEntries) {
+    double y = view.height - 16.0 - rows * kRow;
+    Backdrop(cr, x - 8, y - 6, width + 16, rows * kRow + 12);
+    for (const Entry& e : entries) {
         cairo_move_to(cr, x, y + 8);
         cairo_line_to(cr, x + 28, y + 8);
         SetColour(cr, e.colour);
         cairo_set_line_width(cr, e.line_width);
         cairo_stroke(cr);
         ShowText(cr, text, x + 36, y + 12, e.text, false);
-        y += 18;
+        y += kRow;
     }
 }
 

@@ -23,7 +23,8 @@ void DrawScaleBar(cairo_t* cr, const MapView& view, const MapFonts& fonts);
 void DrawNorthArrow(cairo_t* cr, const MapView& view, const MapScene& scene,
                     const MapFonts& fonts);
 
-// Bottom right, on maps wide enough for it: the colours of legs, active leg and track.
-void DrawLegend(cairo_t* cr, const MapView& view, const MapFonts& fonts);
+// Bottom right, on maps wide enough for it: the colours of the legs, of the leg to the TO
+// waypoint and of the track, those the scene has.
+void DrawLegend(cairo_t* cr, const MapView& view, const MapScene& scene, const MapFonts& fonts);
 
 }  // namespace moving_map

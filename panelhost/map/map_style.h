@@ -31,7 +31,7 @@ constexpr Colour kDimText{160, 172, 186};
 constexpr Colour kBand{10, 14, 20};            // under the title, drawn at kBandAlpha
 constexpr double kBandAlpha = 0.85;
 
-constexpr double kLegWidth = 4.5;
+constexpr double kLegWidth = 5;
 constexpr double kTrackWidth = 2;
 constexpr double kWaypointRadius = 6.5;        // ring of a waypoint
 constexpr double kToRadius = 7;                // filled disc of the TO waypoint
