@@ -53,7 +53,8 @@ MapView FitRoute(const MapScene& scene, int width, int height);
 constexpr int kFitMarginPx = 48;
 
 // The same view zoomed in by `factor` (2: twice the detail; 0.5: twice the area) about its
-// centre, as for a mouse wheel step. The zoom stays between kMinNmPerPixel and kMaxNmPerPixel.
+// centre, as for a mouse wheel step. The zoom stays between kMinNmPerPixel and kMaxNmPerPixel;
+// a factor of zero or less leaves the view as it is.
 MapView Zoomed(const MapView& view, double factor);
 constexpr double kMinNmPerPixel = 0.001;
 constexpr double kMaxNmPerPixel = 50;
