@@ -1,3 +1,4 @@
+// Draws the labelled face: the snapshot enlarged, the leader lines, the labels beside it.
 #include "tools/guidepics/callout_drawing.h"
 
 #include <algorithm>

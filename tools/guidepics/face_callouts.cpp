@@ -1,3 +1,4 @@
+// The face's callouts: names and leader-line routes over the face table's places.
 #include "tools/guidepics/face_callouts.h"
 
 #include <algorithm>

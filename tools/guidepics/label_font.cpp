@@ -1,3 +1,4 @@
+// The labels' font: FreeType with Liberation Sans, or DejaVu Sans where that is missing.
 #include "tools/guidepics/label_font.h"
 
 #include <ft2build.h>

@@ -1,3 +1,4 @@
+// Reads a PNG file into a picture with libpng's simplified interface.
 #include "tools/guidepics/png_reader.h"
 
 #include <png.h>
