@@ -38,9 +38,16 @@ constexpr std::string_view kScenarioLanguage = R"(Scenario files: one command a 
                                 nan, inf or -inf
   click CONTROL | click X Y     one left click: PLAN POS WPT DIS_GS HDG_TIME AUTO MAN HOLD SET
                                 INSERT LAST_WPT WPT_INC CLEAR 0..9, or a face pixel
-  press CONTROL N               the button held for N cycles
-  write FILE [crlf] [noeol]     the lines up to "end" become the file, with the system's
-                                text-file line ends (crlf: CR LF everywhere)
+  press CONTROL N               the button held for N cycles: the click, then N times one
+                                cycle and one repeat
+  repeat CONTROL                one more call of a clicked button still held down (WPT_INC),
+                                as the host makes one a cycle; the cycles' ticks and sets
+                                stand between the repeats as they happened
+  write FILE [crlf|lf] [noeol]  the lines up to "end" become the file, with the system's
+                                text-file line ends (crlf: CR LF, lf: LF everywhere; noeol:
+                                none after the last line)
+  write FILE hex                the lines up to "end" hold the file's bytes as pairs of
+                                hexadecimal digits
   remove FILE                   deletes the file
   sound ok|noregister|noplay    the stand-in sound library's behaviour (before any other
                                 command: before the module is loaded)
@@ -49,7 +56,8 @@ constexpr std::string_view kScenarioLanguage = R"(Scenario files: one command a 
   expect hidden NAME...
   expect bug VALUE | none       heading-bug event of the most recent cycle
   expect clicks N               click sounds played since the scenario began
-  expect file FILE [crlf] [noeol] ... end,  expect nofile FILE
+  expect file FILE [crlf|lf] [noeol] ... end,  expect file FILE hex ... end,
+  expect nofile FILE
   show                          prints the tick, the seven texts and the shown elements
   snapshot FILE.png             draws the panel into a 350x320 PNG
 File names are plain names in the working directory.
