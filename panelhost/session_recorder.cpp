@@ -64,6 +64,23 @@ bool IsReadOnly(const fs::path& path) {
     return (fs::status(path).permissions() & fs::perms::owner_write) == fs::perms::none;
 }
 
+// `head` followed by the names, in as many lines as keep each within kLineWidth.
+std::string NamesInLines(std::string_view head, const std::vector<std::string_view>& names) {
+    constexpr std::size_t kLineWidth = 100;
+    std::string lines;
+    std::string line;
+    for (std::string_view name : names) {
+        if (!line.empty() && line.size() + 1 + name.size() > kLineWidth) {
+            lines += line + "\n";
+            line.clear();
+        }
+        if (line.empty()) line = head;
+        line += ' ';
+        line += name;
+    }
+    return line.empty() ? lines : lines + line + "\n";
+}
+
 const char* SoundModeWord(std::int32_t mode) {
     switch (mode) {
         case FSSOUND_NO_REGISTER: return "noregister";
@@ -191,16 +208,14 @@ void SessionRecorder::Finish(const PanelHost& host) {
                     " display holds no text a scenario line can quote.\n";
         }
     }
-    std::string shown = "expect shown";
-    std::string hidden = "expect hidden";
+    std::vector<std::string_view> shown;
+    std::vector<std::string_view> hidden;
     for (const FaceElement& element : FACE_ELEMENTS) {
         if (element.kind != ELEMENT_ICON) continue;   // the images the unit shows and hides
         const std::optional<bool> is_shown = host.IsShown(element.name);
-        if (!is_shown) continue;
-        (*is_shown ? shown : hidden) += std::string(" ") + element.name;
+        if (is_shown) (*is_shown ? shown : hidden).push_back(element.name);
     }
-    if (shown != "expect shown") text += shown + "\n";
-    if (hidden != "expect hidden") text += hidden + "\n";
+    text += NamesInLines("expect shown", shown) + NamesInLines("expect hidden", hidden);
 
     const std::optional<std::uint32_t> bug = host.LastEventValue(EVENT_HEADING_BUG_SET);
     text += bug ? "expect bug " + std::to_string(static_cast<std::int32_t>(*bug)) + "\n"
