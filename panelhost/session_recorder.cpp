@@ -141,15 +141,31 @@ void SessionRecorder::RecordUnitFilesAtStart() {
 void SessionRecorder::SetVariable(std::uint32_t token, double value) {
     CheckOpen("SetVariable");
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    const auto known = variable_bits_.find(token);
-    const std::uint64_t before = known != variable_bits_.end() ? known->second : 0;
-    if (bits == before) return;
-    variable_bits_[token] = bits;
-    WriteLine("token " + std::to_string(token) + " " + ScenarioNumber(value) + "\n");
+    for (auto& [pending_token, pending_bits] : pending_sets_) {
+        if (pending_token == token) {
+            pending_bits = bits;
+            return;
+        }
+    }
+    pending_sets_.emplace_back(token, bits);
+}
+
+void SessionRecorder::WritePendingSets() {
+    std::string lines;
+    for (const auto& [token, bits] : pending_sets_) {
+        const auto known = variable_bits_.find(token);
+        if (known != variable_bits_.end() ? known->second == bits : bits == 0) continue;
+        variable_bits_[token] = bits;
+        lines += "token " + std::to_string(token) + " " +
+                 ScenarioNumber(std::bit_cast<double>(bits)) + "\n";
+    }
+    pending_sets_.clear();
+    if (!lines.empty()) WriteLine(lines);
 }
 
 void SessionRecorder::Cycle() {
     CheckOpen("Cycle");
+    WritePendingSets();
     ++cycles_;
     std::uint64_t& tick = variable_bits_[TOKEN_TICK];
     tick = std::bit_cast<std::uint64_t>(std::bit_cast<double>(tick) + 1.0);
@@ -166,6 +182,7 @@ void SessionRecorder::Cycle() {
 
 void SessionRecorder::Click(PixelPoint point) {
     CheckOpen("Click");
+    WritePendingSets();
     if (const auto control = ControlAt(point)) {
         WriteLine("click " + std::string(*control) + "\n");
     } else {
@@ -175,12 +192,14 @@ void SessionRecorder::Click(PixelPoint point) {
 
 void SessionRecorder::Repeat(PixelPoint point) {
     CheckOpen("Repeat");
+    WritePendingSets();
     const auto control = ControlAt(point);
     if (control && ControlRepeats(*control)) WriteLine("repeat " + std::string(*control) + "\n");
 }
 
 void SessionRecorder::FileWritten(std::string_view name, std::string_view bytes) {
     CheckOpen("FileWritten");
+    WritePendingSets();
     if (!IsPlainFileName(name)) {
         throw std::invalid_argument("SessionRecorder::FileWritten: \"" + std::string(name) +
                                     "\" is not a plain file name in the working directory");
@@ -195,6 +214,7 @@ void SessionRecorder::PlanDropped(std::string_view bytes) {
 
 void SessionRecorder::Finish(const PanelHost& host) {
     CheckOpen("Finish");
+    WritePendingSets();
     CheckHostRanThisSession(host);
 
     std::string text = "\n# How the session left the face and the files.\n";

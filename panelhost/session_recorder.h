@@ -47,7 +47,9 @@ public:
     SessionRecorder(const SessionRecorder&) = delete;
     SessionRecorder& operator=(const SessionRecorder&) = delete;
 
-    // Before host.variables().Set(token, value): written only when it changes the value.
+    // Before host.variables().Set(token, value). The module reads variables only inside the
+    // host's calls, so the sets since the last call are written with the next one (or the next
+    // file, or Finish), and only those that leave a value other than the one last written.
     void SetVariable(std::uint32_t token, double value);
     // Before host.Cycle().
     void Cycle();
@@ -76,6 +78,7 @@ private:
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
 
+    void WritePendingSets();
     void WriteLine(std::string_view text);   // ends any run of cycles
     void Put(std::string_view text);
     [[noreturn]] void Fail(const std::string& what) const;
@@ -86,7 +89,8 @@ private:
 
     std::filesystem::path path_;
     std::unique_ptr<std::FILE, FileCloser> file_;
-    std::map<std::uint32_t, std::uint64_t> variable_bits_;   // as last recorded; unset reads 0
+    std::map<std::uint32_t, std::uint64_t> variable_bits_;   // as last written; unset reads 0
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> pending_sets_;   // in the order set
     std::int64_t cycles_ = 0;
     std::int64_t pending_ticks_ = 0;   // cycles of the `tick` line that ends the file
     long tick_line_at_ = 0;

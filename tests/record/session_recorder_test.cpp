@@ -41,7 +41,7 @@ constexpr double kSubnormal = std::numeric_limits<double>::denorm_min();
 
 struct ChangeCase {
     const char* name;
-    std::vector<double> values;        // set one after another on token 82
+    std::vector<double> values;        // set on token 82, a cycle after each
     std::vector<std::string> lines;    // the token lines written
 };
 
@@ -64,7 +64,10 @@ protected:
 TEST_P(VariableChangeTest, OnlyChangesAreWritten) {
     {
         SessionRecorder recorder("s.scn");
-        for (const double value : GetParam().values) recorder.SetVariable(TOKEN_MAGVAR, value);
+        for (const double value : GetParam().values) {
+            recorder.SetVariable(TOKEN_MAGVAR, value);
+            recorder.Cycle();
+        }
     }
     EXPECT_EQ(LinesStartingWith(ReadText("s.scn"), "token "), GetParam().lines);
 }
@@ -76,6 +79,31 @@ class RecorderTest : public testing::Test {
 protected:
     WorkDirectory dir_;
 };
+
+// The module reads the variables only inside the host's calls: what a call sees is the last of
+// the sets before it, written in the order the variables were first set.
+TEST_F(RecorderTest, SetsBetweenTwoCallsLeaveTheirLastValues) {
+    {
+        SessionRecorder recorder("s.scn");
+        recorder.SetVariable(TOKEN_MAGVAR, 1.0);
+        recorder.SetVariable(TOKEN_OAT, -20.0);
+        recorder.SetVariable(TOKEN_MAGVAR, 2.0);
+        recorder.SetVariable(TOKEN_MAIN_POWER, 1.0);
+        recorder.SetVariable(TOKEN_MAIN_POWER, 0.0);   // back to the value it has
+        recorder.Click(*ControlCentre("POS"));
+        recorder.SetVariable(TOKEN_OAT, -21.0);
+        recorder.SetVariable(TOKEN_OAT, -20.0);         // back to the value last written
+        recorder.SetVariable(TOKEN_MAGVAR, 3.0);
+        recorder.Repeat(*ControlCentre("WPT_INC"));
+        recorder.SetVariable(TOKEN_MAGVAR, 4.0);
+        recorder.Cycle();
+    }
+    EXPECT_EQ(CommandLines(ReadText("s.scn")),
+              (std::vector<std::string>{"remove WAYPOINTS.DAT", "remove PLAN.PLN",
+                                        "remove WPOINTS.TMP", "remove WAYPOINTS.DAT.tmp",
+                                        "token 82 2", "token 341 -20", "click POS",
+                                        "token 82 3", "repeat WPT_INC", "token 82 4", "tick 1"}));
+}
 
 TEST_F(RecorderTest, CyclesCollapseIntoATickLineOnDiskAfterEachCycle) {
     SessionRecorder recorder(dir_.path() / "s.scn");
