@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "panelhost/command_line.h"
-#include "panelhost/module_path.h"
+#include "panelhost/beside_program.h"
 #include "panelhost/scenario_runner.h"
 
 int RunCommandMain(const std::vector<std::string>& arguments) {
