@@ -6,6 +6,7 @@
 #include <optional>
 #include <unistd.h>
 
+#include "panelhost/beside_program.h"
 #include "panelhost/command_line.h"
 #include "panelhost/fly/flight.h"
 #include "panelhost/fly/flight_pictures.h"
@@ -14,7 +15,6 @@
 #include "panelhost/fly/fly_options.h"
 #include "panelhost/fly/hosted_unit.h"
 #include "panelhost/fly/route.h"
-#include "panelhost/beside_program.h"
 #include "panelhost/panel_host.h"
 #include "panelhost/work_directory.h"
 
