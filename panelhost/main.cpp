@@ -20,10 +20,10 @@ constexpr std::array kCommands = {
         RunCommandMain},
     ProgramCommand{
         "fly", "panelhost fly [PLAN.PLN] [options]",
-        "Flies the route of a flight plan (default: the sample in examples/) with the unit\n"
-        "steering a simulated aircraft, and writes track.csv (and, built with pictures,\n"
-        "route.png and panel.png) into --out DIR (default ./fly-out). See panelhost fly --help\n"
-        "for the options.\n"
+        "Flies the route of a flight plan (default: examples/sample-route.PLN beside this\n"
+        "program) with the unit steering a simulated aircraft, and writes track.csv (and,\n"
+        "built with pictures, route.png and panel.png) into --out DIR (default ./fly-out).\n"
+        "See panelhost fly --help for the options.\n"
         "Exit status 0: the last waypoint was reached; 1: HOLD released or time limit;\n"
         "2: bad options, an unusable plan, or a module that cannot be loaded.",
         FlyCommandMain},
@@ -43,7 +43,8 @@ void PrintHelp(std::ostream& out) {
         }
         out << "\n";
     }
-    out << "  panelhost --help\n      This text.\n\n"
+    out << "  panelhost --version\n      Prints the program's version.\n\n"
+           "  panelhost --help\n      This text.\n\n"
            "The scenario language is described in docs/panel-builder-guide.md.\n";
 }
 
@@ -57,6 +58,10 @@ int main(int argc, char** argv) {
     }
     if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
         PrintHelp(std::cout);
+        return 0;
+    }
+    if (words[0] == "--version") {
+        std::cout << "panelhost " << INS_VERSION << "\n";
         return 0;
     }
     for (const ProgramCommand& command : kCommands) {

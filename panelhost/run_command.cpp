@@ -1,8 +1,8 @@
 #include <iostream>
 #include <optional>
 
+#include "panelhost/beside_program.h"
 #include "panelhost/command_line.h"
-#include "panelhost/module_path.h"
 #include "panelhost/scenario_runner.h"
 
 int RunCommandMain(const std::vector<std::string>& arguments) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unistd.h>
 
+#include "panelhost/beside_program.h"
 #include "panelhost/command_line.h"
 #include "panelhost/fly/flight.h"
 #include "panelhost/fly/flight_pictures.h"
@@ -14,7 +15,6 @@
 #include "panelhost/fly/fly_options.h"
 #include "panelhost/fly/hosted_unit.h"
 #include "panelhost/fly/route.h"
-#include "panelhost/module_path.h"
 #include "panelhost/panel_host.h"
 #include "panelhost/work_directory.h"
 
@@ -47,8 +47,7 @@ int Run(const FlyOptions& options) {
     if (options.snapshot_every_min > 0 && !FlightPicturesAvailable()) {
         throw FlyError("--snapshot-every: this panelhost was built without pictures");
     }
-    const fs::path plan = fs::absolute(options.plan.empty() ? fs::path(FLY_SAMPLE_PLAN)
-                                                            : options.plan);
+    const fs::path plan = fs::absolute(options.plan.empty() ? SamplePlanPath() : options.plan);
     const std::vector<Waypoint> route = ReadPlanRoute(plan);
     const fs::path out_dir = MakeOutputDirectory(options.out);
     const fs::path module = fs::absolute(options.module.value_or(DefaultModulePath()));

@@ -10,7 +10,8 @@ namespace fly {
 
 const char* const kFlyUsage =
     "usage: panelhost fly [PLAN.PLN] [options]\n"
-    "Flies the route of a flight plan with the unit steering the autopilot.\n"
+    "Flies the route of a flight plan with the unit steering the autopilot; without PLAN.PLN,\n"
+    "the sample examples/sample-route.PLN beside panelhost.\n"
     "  --tas KT              true airspeed, knots (default 450)\n"
     "  --oat C               outside air temperature, degrees Celsius (default -50)\n"
     "  --wind DIR/KT         wind from DIR degrees true at KT knots (default calm)\n"

@@ -1,9 +1,12 @@
 // pecheck on the built 32-bit module, and on copies of it broken in one field each: every
 // broken copy must fail the check that guards that field, with a message that names the fault.
+// The module must carry the project's version, INS_VERSION.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "tests/support/case_name.h"
 #include "tools/pecheck/gauge_module_checks.h"
 #include "tools/pecheck/pe_directories.h"
+#include "tools/pecheck/version_resource.h"
 
 namespace {
 
@@ -21,10 +25,17 @@ const Bytes& ModuleBytes() {
     return bytes;
 }
 
+ModuleVersion ProjectVersion() {
+    const std::optional<ModuleVersion> version = ParseModuleVersion(INS_VERSION);
+    if (!version) throw std::logic_error("INS_VERSION \"" INS_VERSION "\" is not a version");
+    return *version;
+}
+
 std::size_t FindUnique(const Bytes& bytes, const std::string& pattern) {
-    const auto first = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
+    const auto same = [](std::uint8_t byte, char c) { return byte == static_cast<std::uint8_t>(c); };
+    const auto first = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end(), same);
     if (first == bytes.end() ||
-        std::search(first + 1, bytes.end(), pattern.begin(), pattern.end()) != bytes.end()) {
+        std::search(first + 1, bytes.end(), pattern.begin(), pattern.end(), same) != bytes.end()) {
         throw std::logic_error("\"" + pattern + "\" does not occur exactly once in the module");
     }
     return static_cast<std::size_t>(first - bytes.begin());
@@ -81,6 +92,31 @@ std::string Utf16(const std::string& ascii) {
     return units;
 }
 
+// File offset of the root resource directory's entry for a resource type.
+std::size_t TypeEntryOffset(const PeImage& image, std::uint32_t type) {
+    const ByteView view = image.View();
+    const std::size_t root = image.OffsetOfRva(image.directories[DIRECTORY_RESOURCE].rva, 16, "root");
+    const std::size_t count = std::size_t{view.U16(root + 12, "root")} + view.U16(root + 14, "root");
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t entry = root + 16 + i * 8;
+        if (view.U32(entry, "entry") == type) return entry;
+    }
+    throw std::logic_error("no resource type " + std::to_string(type));
+}
+
+// File offset of a word of the version resource's fixed file information.
+std::size_t FixedInfoOffset(const Bytes& bytes, std::size_t word) {
+    return FindUnique(bytes, std::string("\xBD\x04\xEF\xFE", 4)) + 4 * word;
+}
+
+// File offset of the value of a block of the version resource: the first bytes after its key
+// that are not the key's NUL or padding.
+std::size_t VersionValueOffset(const Bytes& bytes, const std::string& key) {
+    std::size_t at = FindUnique(bytes, Utf16(key) + std::string("\0\0", 2)) + key.size() * 2;
+    while (bytes[at] == 0) ++at;
+    return at;
+}
+
 std::string Join(const std::vector<std::string>& problems) {
     std::string text;
     for (const std::string& problem : problems) {
@@ -91,9 +127,29 @@ std::string Join(const std::vector<std::string>& problems) {
 
 TEST(PeCheck, BuiltModulePassesEveryCheck) {
     const PeImage image = ParsePeImage(ModuleBytes());
-    for (const CheckResult& result : CheckGaugeModule(image)) {
+    for (const CheckResult& result : CheckGaugeModule(image, ProjectVersion())) {
         EXPECT_TRUE(result.problems.empty()) << result.id << ":" << Join(result.problems);
     }
+}
+
+std::vector<std::string> VersionProblems(const Bytes& bytes, const ModuleVersion& version) {
+    for (const CheckResult& result : CheckGaugeModule(ParsePeImage(bytes), version))
+        if (result.id == "version") return result.problems;
+    throw std::logic_error("no version check");
+}
+
+TEST(PeCheck, ModuleOfAnotherVersionFailsNamingBoth) {
+    const ModuleVersion other{"7.8.9", {7, 8, 9, 0}};
+    const std::string have = ProjectVersion().text;
+    const auto& n = ProjectVersion().numbers;
+    const std::string dotted = std::to_string(n[0]) + "." + std::to_string(n[1]) + "." +
+                               std::to_string(n[2]) + "." + std::to_string(n[3]);
+    const std::vector<std::string> expected = {
+        "fixed file version is " + dotted + ", expected 7.8.9.0",
+        "fixed product version is " + dotted + ", expected 7.8.9.0",
+        "FileVersion is \"" + have + "\", expected \"7.8.9\"",
+        "ProductVersion is \"" + have + "\", expected \"7.8.9\""};
+    EXPECT_EQ(VersionProblems(ModuleBytes(), other), expected);
 }
 
 struct BrokenCopy {
@@ -209,6 +265,51 @@ const BrokenCopy BROKEN_COPIES[] = {
              Utf16("SOUNE"));
      },
      "sound", "no resource 4202 of type \"SOUND\""},
+    {"VersionResourceMissing",
+     [](Bytes& bytes, const PeImage& original) {
+         PutU32(bytes, TypeEntryOffset(original, RESOURCE_TYPE_VERSION), 17);
+     },
+     "version", "no version resource (type 16)"},
+    {"FileVersionNumbersDiffer",
+     [](Bytes& bytes, const PeImage&) {
+         PutU32(bytes, FixedInfoOffset(bytes, 2), 0x00090003);
+     },
+     "version", "fixed file version is 9.3."},
+    {"ProductVersionNumbersDiffer",
+     [](Bytes& bytes, const PeImage&) {
+         PutU32(bytes, FixedInfoOffset(bytes, 4), 0x00040002);
+     },
+     "version", "fixed product version is 4.2."},
+    {"AnApplicationsVersion",
+     [](Bytes& bytes, const PeImage&) { PutU32(bytes, FixedInfoOffset(bytes, 9), 1); },
+     "version", "file type is 1, expected 2 (a dynamic library)"},
+    {"ProductVersionTextDiffers",
+     [](Bytes& bytes, const PeImage&) {
+         const std::size_t at = VersionValueOffset(bytes, "ProductVersion");
+         bytes[at] = bytes[at] == '9' ? '8' : '9';
+     },
+     "version", "ProductVersion is \""},
+    {"FileVersionTextMissing",
+     [](Bytes& bytes, const PeImage&) {
+         Put(bytes, FindUnique(bytes, Utf16("FileVersion")), Utf16("FileVersiom"));
+     },
+     "version", "no FileVersion string"},
+    {"ProductNameMissing",
+     [](Bytes& bytes, const PeImage&) {
+         Put(bytes, FindUnique(bytes, Utf16("ProductName")), Utf16("ProductNamf"));
+     },
+     "version", "no ProductName string"},
+    {"DescriptionEmpty",
+     [](Bytes& bytes, const PeImage&) {
+         bytes[VersionValueOffset(bytes, "FileDescription")] = 0;
+     },
+     "version", "no FileDescription string"},
+    {"TranslationNamesAnotherTable",
+     [](Bytes& bytes, const PeImage&) {
+         // Code page 1252 instead of the table's 1200 (UTF-16).
+         PutU16(bytes, VersionValueOffset(bytes, "Translation") + 2, 1252);
+     },
+     "version", "Translation names string table 040904E4, which is not there"},
 };
 
 class BrokenModule : public testing::TestWithParam<BrokenCopy> {};
@@ -216,7 +317,7 @@ class BrokenModule : public testing::TestWithParam<BrokenCopy> {};
 TEST_P(BrokenModule, FailsItsCheckSayingWhy) {
     Bytes bytes = ModuleBytes();
     GetParam().breaks(bytes, ParsePeImage(ModuleBytes()));
-    const std::vector<CheckResult> results = CheckGaugeModule(ParsePeImage(bytes));
+    const std::vector<CheckResult> results = CheckGaugeModule(ParsePeImage(bytes), ProjectVersion());
     const auto result = std::find_if(results.begin(), results.end(), [](const CheckResult& r) {
         return r.id == GetParam().check;
     });
@@ -265,5 +366,38 @@ TEST_P(MalformedModule, IsRefusedSayingWhy) {
 
 INSTANTIATE_TEST_SUITE_P(PeCheck, MalformedModule, testing::ValuesIn(MALFORMED_FILES),
                          CaseName());
+
+struct VersionText {
+    const char* name;
+    const char* text;
+    bool valid;
+    std::array<std::uint16_t, 4> numbers;   // when valid
+};
+
+const VersionText VERSION_TEXTS[] = {
+    {"ThreeNumbers", "1.0.0", true, {1, 0, 0, 0}},
+    {"OneNumber", "3", true, {3, 0, 0, 0}},
+    {"FourNumbers", "2.10.300.65535", true, {2, 10, 300, 65535}},
+    {"FiveNumbers", "1.2.3.4.5", false, {}},
+    {"NumberTooLarge", "1.65536.0", false, {}},
+    {"Letter", "1.x.0", false, {}},
+    {"TrailingDot", "1.0.", false, {}},
+    {"LeadingDot", ".1", false, {}},
+    {"Signed", "1.-2", false, {}},
+    {"Empty", "", false, {}},
+};
+
+class VersionArgument : public testing::TestWithParam<VersionText> {};
+
+TEST_P(VersionArgument, IsReadOrRefused) {
+    const std::optional<ModuleVersion> version = ParseModuleVersion(GetParam().text);
+    ASSERT_EQ(version.has_value(), GetParam().valid);
+    if (version) {
+        EXPECT_EQ(version->text, GetParam().text);
+        EXPECT_EQ(version->numbers, GetParam().numbers);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PeCheck, VersionArgument, testing::ValuesIn(VERSION_TEXTS), CaseName());
 
 }  // namespace

@@ -308,9 +308,15 @@ const Check CHECKS[] = {
 
 }  // namespace
 
-std::vector<CheckResult> CheckGaugeModule(const PeImage& image) {
+std::vector<CheckResult> CheckGaugeModule(const PeImage& image, const ModuleVersion& version) {
+    std::vector<Check> checks(std::begin(CHECKS), std::end(CHECKS));
+    checks.push_back({"version",
+                      "version resource of a library: the given version, product name, description",
+                      [&version](const PeImage& module) {
+                          return CheckVersionResource(module, version);
+                      }});
     std::vector<CheckResult> results;
-    for (const Check& check : CHECKS) {
+    for (const Check& check : checks) {
         CheckResult result{check.id, check.description, {}};
         try {
             result.problems = check.run(image);

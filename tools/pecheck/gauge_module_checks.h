@@ -1,12 +1,13 @@
 // Checks that a PE file is a usable 32-bit gauge module: machine, library type, exports,
-// exported records, imported libraries and functions, no thread-local storage, bitmaps and the
-// click sound.
+// exported records, imported libraries and functions, no thread-local storage, bitmaps, the
+// click sound and the version resource.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "tools/pecheck/pe_image.h"
+#include "tools/pecheck/version_check.h"
 
 struct CheckResult {
     std::string id;                     // short name, e.g. "exports"
@@ -14,4 +15,5 @@ struct CheckResult {
     std::vector<std::string> problems;  // empty when the check passed
 };
 
-std::vector<CheckResult> CheckGaugeModule(const PeImage& image);
+// `version`: the version the module must carry.
+std::vector<CheckResult> CheckGaugeModule(const PeImage& image, const ModuleVersion& version);

@@ -1,18 +1,26 @@
-// pecheck: reads a built 32-bit QOR_INS.gau and checks what a Windows panel host relies on.
-// Exit status 0 when every check passes, 1 when one fails, 2 when the file cannot be read or
-// is not a well-formed PE file.
+// pecheck: reads a built 32-bit QOR_INS.gau and checks what a Windows panel host relies on, and
+// that it carries the version it is given. Exit status 0 when every check passes, 1 when one
+// fails, 2 on bad arguments or when the file cannot be read or is not a well-formed PE file.
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "tools/pecheck/gauge_module_checks.h"
 #include "tools/pecheck/pe_directories.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: pecheck MODULE.gau\n");
+    const std::optional<ModuleVersion> version =
+        argc == 4 && std::string(argv[1]) == "--version" ? ParseModuleVersion(argv[2])
+                                                         : std::nullopt;
+    if (!version) {
+        std::fprintf(stderr,
+                     "usage: pecheck --version VERSION MODULE.gau\n"
+                     "  VERSION: the version the module must carry, 1 to 4 numbers such as "
+                     "1.0.0\n");
         return 2;
     }
-    const char* path = argv[1];
+    const char* path = argv[3];
     try {
         const PeImage image = ParsePeImage(ReadFileBytes(path));
         std::printf("%s: %zu bytes\n", path, image.bytes.size());
@@ -27,7 +35,7 @@ int main(int argc, char** argv) {
         std::printf("imported libraries:%s\n", imports.c_str());
 
         int failed = 0;
-        for (const CheckResult& result : CheckGaugeModule(image)) {
+        for (const CheckResult& result : CheckGaugeModule(image, *version)) {
             std::printf("%-4s %-8s %s\n", result.problems.empty() ? "ok" : "FAIL",
                         result.id.c_str(), result.description.c_str());
             for (const std::string& problem : result.problems) {
@@ -39,7 +47,7 @@ int main(int argc, char** argv) {
             std::printf("%s: %d check(s) failed\n", path, failed);
             return 1;
         }
-        std::printf("%s: every check holds\n", path);
+        std::printf("%s: every check holds, version %s\n", path, version->text.c_str());
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", path, error.what());
