@@ -9,9 +9,10 @@
 # examples/sample-route.PLN beside itself (panelhost/beside_program.h) and the sound library
 # through its RPATH, $ORIGIN.
 
-# The guides and their pictures: whatever docs/ holds of these kinds, in its own folders. The
-# package test expects every such file of the source tree's docs/ in the packages.
-set(INS_GUIDE_PATTERNS *.md *.png *.jpg *.jpeg *.gif *.svg)
+# The guides, their pictures and the scenarios that draw them: whatever docs/ holds of these
+# kinds, in its own folders. The package test expects every such file of the source tree's docs/
+# in the packages.
+set(INS_GUIDE_PATTERNS *.md *.png *.jpg *.jpeg *.gif *.svg *.scn)
 set(guide_patterns "")
 foreach(pattern IN LISTS INS_GUIDE_PATTERNS)
   list(APPEND guide_patterns PATTERN ${pattern})
