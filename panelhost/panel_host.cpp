@@ -73,16 +73,21 @@ void PanelHost::Cycle(bool draw) {
     }
 }
 
-const MouseArea* PanelHost::Click(PixelPoint point, std::uint32_t flags) {
+const MouseArea* PanelHost::AreaAt(PixelPoint point, std::uint32_t flags) const {
     for (GaugeHeader* gauge : module_->gauges()) {
         const MouseArea* area = HitTest(gauge->mouse_areas, point);
-        if (area == nullptr || (area->mouse_flags & flags) == 0) continue;
-        PixelPoint relative{point.x - area->box.x, point.y - area->box.y};
-        area->operation(&relative, flags);
-        RaiseFault();
-        return area;
+        if (area != nullptr && (area->mouse_flags & flags) != 0) return area;
     }
     return nullptr;
+}
+
+const MouseArea* PanelHost::Click(PixelPoint point, std::uint32_t flags) {
+    const MouseArea* area = AreaAt(point, flags);
+    if (area == nullptr) return nullptr;
+    PixelPoint relative{point.x - area->box.x, point.y - area->box.y};
+    area->operation(&relative, flags);
+    RaiseFault();
+    return area;
 }
 
 void PanelHost::Press(PixelPoint point, int cycles, std::uint32_t flags) {
