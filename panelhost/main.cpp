@@ -38,32 +38,6 @@ constexpr std::array kCommands = {
         WindowCommandMain},
 };
 
-constexpr std::string_view kScenarioLanguage = R"(Scenario files: one command a line; blank lines and # comments are ignored;
-"..." is one word (\" and \\ escape); in quoted texts ° stands for the byte 0xB0.
-  tick [N]                      N host cycles (default 1)
-  set NAME VALUE                lat lon (degrees), gs (knots), magvar, wind_speed, wind_dir,
-                                mach, oat, ap_master, ap_hdg, batt, main
-  token ID VALUE                the raw value of any host variable; a VALUE may also be
-                                nan, inf or -inf
-  click CONTROL | click X Y     one left click: PLAN POS WPT DIS_GS HDG_TIME AUTO MAN HOLD SET
-                                INSERT LAST_WPT WPT_INC CLEAR 0..9, or a face pixel
-  press CONTROL N               the button held for N cycles
-  write FILE [crlf] [noeol]     the lines up to "end" become the file, with the system's
-                                text-file line ends (crlf: CR LF everywhere)
-  remove FILE                   deletes the file
-  sound ok|noregister|noplay    the stand-in sound library's behaviour (before any other
-                                command: before the module is loaded)
-  expect text DISPLAY "TEXT"    left right wpt north south west east
-  expect shown NAME...          elements by layout name (hold_lamp, knob_wpt, ...)
-  expect hidden NAME...
-  expect bug VALUE | none       heading-bug event of the most recent cycle
-  expect clicks N               click sounds played since the scenario began
-  expect file FILE [crlf] [noeol] ... end,  expect nofile FILE
-  show                          prints the tick, the seven texts and the shown elements
-  snapshot FILE.png             draws the panel into a 350x320 PNG
-File names are plain names in the working directory.
-)";
-
 void PrintHelp(std::ostream& out) {
     out << "panelhost: a stand-in panel host that loads a gauge module (default: QOR_INS.gau\n"
            "beside this program) and drives it as the simulator's panel system would.\n\n"
@@ -78,7 +52,8 @@ void PrintHelp(std::ostream& out) {
         }
         out << "\n";
     }
-    out << "  panelhost --help\n      This text.\n\n" << kScenarioLanguage;
+    out << "  panelhost --help\n      This text.\n\n"
+           "The scenario language is described in docs/panel-builder-guide.md.\n";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/panel_interface.h"
 #include "panel/face_table.h"
 
 namespace {
@@ -37,14 +38,40 @@ std::optional<PixelPoint> ControlCentre(std::string_view control) {
     return std::nullopt;
 }
 
+bool ControlRepeats(std::string_view control) {
+    for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
+        if (area.control == control) return (area.mouse_flags & MOUSE_REPEAT) != 0;
+    }
+    return false;
+}
+
+std::optional<std::string_view> ControlAt(PixelPoint point) {
+    for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
+        if (Contains(area.box, point)) return area.control;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::string JoinedControlNames(bool repeating_only) {
+    std::string joined;
+    for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
+        if (repeating_only && (area.mouse_flags & MOUSE_REPEAT) == 0) continue;
+        if (!joined.empty()) joined += ' ';
+        joined += area.control;
+    }
+    return joined;
+}
+
+}  // namespace
+
 std::string_view ControlNames() {
-    static const std::string names = [] {
-        std::string joined;
-        for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
-            if (!joined.empty()) joined += ' ';
-            joined += area.control;
-        }
-        return joined;
-    }();
+    static const std::string names = JoinedControlNames(false);
+    return names;
+}
+
+std::string_view RepeatingControlNames() {
+    static const std::string names = JoinedControlNames(true);
     return names;
 }

@@ -14,5 +14,12 @@ const MouseArea* HitTest(const MouseArea* list, PixelPoint point);
 // The centre of a control of the display unit's face, by its name in the face table (`HOLD`,
 // `PLAN`, `0` …); empty for an unknown name.
 std::optional<PixelPoint> ControlCentre(std::string_view control);
+// Whether a control's area is called again while its button is held (WPT_INC); false for an
+// unknown name.
+bool ControlRepeats(std::string_view control);
+// The control whose area contains `point`, by its name in the face table; empty for none.
+std::optional<std::string_view> ControlAt(PixelPoint point);
 // The control names in the face table's order, separated by blanks (for messages).
 std::string_view ControlNames();
+// The names of the controls that are called again while held, separated by blanks.
+std::string_view RepeatingControlNames();

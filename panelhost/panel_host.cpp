@@ -73,6 +73,7 @@ void PanelHost::Cycle(bool draw) {
     }
 }
 
+// The area of the gauges' lists that takes a call with `flags` at `point`, or null.
 const MouseArea* PanelHost::AreaAt(PixelPoint point, std::uint32_t flags) const {
     for (GaugeHeader* gauge : module_->gauges()) {
         const MouseArea* area = HitTest(gauge->mouse_areas, point);
@@ -81,25 +82,30 @@ const MouseArea* PanelHost::AreaAt(PixelPoint point, std::uint32_t flags) const 
     return nullptr;
 }
 
+void PanelHost::Call(const MouseArea& area, PixelPoint point, std::uint32_t flags) {
+    PixelPoint relative{point.x - area.box.x, point.y - area.box.y};
+    area.operation(&relative, flags);
+    RaiseFault();
+}
+
 const MouseArea* PanelHost::Click(PixelPoint point, std::uint32_t flags) {
     const MouseArea* area = AreaAt(point, flags);
-    if (area == nullptr) return nullptr;
-    PixelPoint relative{point.x - area->box.x, point.y - area->box.y};
-    area->operation(&relative, flags);
-    RaiseFault();
+    if (area != nullptr) Call(*area, point, flags);
+    return area;
+}
+
+const MouseArea* PanelHost::Repeat(PixelPoint point, std::uint32_t flags) {
+    const MouseArea* area = AreaAt(point, flags);
+    if (area == nullptr || (area->mouse_flags & MOUSE_REPEAT) == 0) return nullptr;
+    Call(*area, point, flags);
     return area;
 }
 
 void PanelHost::Press(PixelPoint point, int cycles, std::uint32_t flags) {
-    const MouseArea* area = Click(point, flags);
-    const bool repeats = area != nullptr && (area->mouse_flags & MOUSE_REPEAT) != 0;
+    Click(point, flags);
     for (int i = 0; i < cycles; ++i) {
         Cycle();
-        if (repeats) {
-            PixelPoint relative{point.x - area->box.x, point.y - area->box.y};
-            area->operation(&relative, flags);
-            RaiseFault();
-        }
+        Repeat(point, flags);
     }
 }
 

@@ -63,8 +63,12 @@ public:
     // One click at a point of the panel with the given mouse flags: the operation of the area
     // that contains it, with the point relative to the area. The area hit, or null.
     const MouseArea* Click(PixelPoint point, std::uint32_t flags = MOUSE_LEFT_SINGLE);
-    // The button held at a point for `cycles` cycles: the click, then per cycle one cycle and,
-    // when the area asks for repeats, one more call.
+    // One of the calls made while the button stays down at a point after its click: the
+    // operation of the area there, with the click's flags, when the area asks for repeats;
+    // nothing otherwise. The area called, or null.
+    const MouseArea* Repeat(PixelPoint point, std::uint32_t flags = MOUSE_LEFT_SINGLE);
+    // The button held at a point for `cycles` cycles: the click, then per cycle one cycle and
+    // one repeat.
     void Press(PixelPoint point, int cycles, std::uint32_t flags = MOUSE_LEFT_SINGLE);
 
     // Key events sent since the most recent cycle began.
@@ -100,6 +104,7 @@ private:
     void Fault(std::string message);
     void RaiseFault();
     void Draw();
+    void Call(const MouseArea& area, PixelPoint point, std::uint32_t flags);
     ElementHeader* FindAnyElement(std::string_view name) const;
 
     PanelFunctionTable table_{};

@@ -4,12 +4,22 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "host/panel_interface.h"
 
 namespace scenario {
+
+// Line end of the host system's text files: C's text mode writes "\r\n" on Windows, so a
+// `write` or an `expect file` without `crlf` or `lf` means a text file of the system the host
+// runs on, as the module's own files are.
+#if defined(_WIN32)
+inline constexpr std::string_view kTextFileLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kTextFileLineEnd = "\n";
+#endif
 
 struct Tick {
     std::int64_t cycles;
@@ -24,6 +34,9 @@ struct Click {
 struct Press {
     PixelPoint point;
     std::int64_t cycles;
+};
+struct Repeat {   // one call of a held button's area while it stays down
+    PixelPoint point;
 };
 struct WriteFile {
     std::string name;
@@ -62,7 +75,7 @@ struct Snapshot {
     std::string name;
 };
 
-using Command = std::variant<Tick, SetVariable, Click, Press, WriteFile, RemoveFile, Sound,
+using Command = std::variant<Tick, SetVariable, Click, Press, Repeat, WriteFile, RemoveFile, Sound,
                              ExpectText, ExpectVisibility, ExpectBug, ExpectClicks, ExpectFile,
                              ExpectNoFile, Show, Snapshot>;
 

@@ -20,15 +20,6 @@ namespace {
 
 constexpr std::int64_t kMostCycles = 100'000'000;
 
-// Line end of the host system's text files: C's text mode writes "\r\n" on Windows, so a
-// `write` or an `expect file` without `crlf` means a text file of the system the host runs on,
-// as the module's own files are.
-#if defined(_WIN32)
-constexpr std::string_view kTextFileLineEnd = "\r\n";
-#else
-constexpr std::string_view kTextFileLineEnd = "\n";
-#endif
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view text) {
@@ -133,33 +124,71 @@ private:
         return *point;
     }
 
-    // The lines after a `write` or `expect file` line, up to `end`, with the line ends asked:
-    // "\r\n" with `crlf`, else `line_end`.
+    // The lines after a `write` or `expect file` line, up to `end`. As text, with the line ends
+    // asked: "\r\n" with `crlf`, "\n" with `lf`, else `line_end`; with `hex`, every byte as two
+    // hexadecimal digits, blanks between pairs allowed, line ends not part of the contents.
     std::string Block(const std::vector<std::string>& options, std::size_t first_option,
                       std::string_view line_end) {
-        bool crlf = false;
         bool noeol = false;
+        bool hex = false;
+        std::optional<std::string_view> asked_end;
         for (std::size_t i = first_option; i < options.size(); ++i) {
-            if (options[i] == "crlf") {
-                crlf = true;
-            } else if (options[i] == "noeol") {
+            const std::string& option = options[i];
+            if (option == "noeol") {
                 noeol = true;
+            } else if (option == "hex") {
+                hex = true;
+            } else if (option == "crlf" || option == "lf") {
+                if (asked_end) Fail("crlf and lf exclude each other");
+                asked_end = option == "crlf" ? "\r\n" : "\n";
             } else {
-                Fail("unknown option \"" + options[i] + "\" (crlf, noeol)");
+                Fail("unknown option \"" + option + "\" (crlf, lf, noeol, hex)");
             }
         }
+        if (hex && (noeol || asked_end)) Fail("hex takes no other option");
+        if (asked_end) line_end = *asked_end;
         std::string contents;
         bool first = true;
         while (true) {
             if (next_ >= lines_.size()) Fail("no \"end\" line closes this block");
             const std::string_view line = lines_[next_++];
             if (Trim(line) == "end") break;
-            if (!first) contents += crlf ? "\r\n" : line_end;
+            if (hex) {
+                AppendHexLine(line, contents);
+                continue;
+            }
+            if (!first) contents += line_end;
             contents += line;
             first = false;
         }
-        if (!first && !noeol) contents += crlf ? "\r\n" : line_end;
+        if (!first && !noeol) contents += line_end;
         return contents;
+    }
+
+    // The bytes of one line of a `hex` block; a fault is reported at that line.
+    void AppendHexLine(std::string_view line, std::string& contents) {
+        const auto digit = [](char c) -> int {
+            if (c >= '0' && c <= '9') return c - '0';
+            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+            return -1;
+        };
+        std::size_t i = 0;
+        while (i < line.size()) {
+            if (IsBlank(line[i])) {
+                ++i;
+                continue;
+            }
+            const int high = digit(line[i]);
+            const int low = i + 1 < line.size() ? digit(line[i + 1]) : -1;
+            if (high < 0 || low < 0) {
+                line_number_ = static_cast<int>(next_);
+                Fail("a hex block holds pairs of hexadecimal digits, got \"" +
+                     std::string(line.substr(i, 2)) + "\"");
+            }
+            contents += static_cast<char>(high * 16 + low);
+            i += 2;
+        }
     }
 
     Command ParseCommand(const std::vector<std::string>& words) {
@@ -197,8 +226,16 @@ private:
             ExpectCount(words, 3, 3, "press CONTROL N");
             return Press{ControlPoint(words[1]), Count(words[2], "N")};
         }
+        if (verb == "repeat") {
+            ExpectCount(words, 2, 2, "repeat CONTROL");
+            if (ControlCentre(words[1]) && !ControlRepeats(words[1])) {
+                Fail("control \"" + words[1] + "\" is not called again while held (" +
+                     std::string(RepeatingControlNames()) + " is)");
+            }
+            return Repeat{ControlPoint(words[1])};
+        }
         if (verb == "write") {
-            ExpectCount(words, 2, 4, "write FILE [crlf] [noeol]");
+            ExpectCount(words, 2, 4, "write FILE [crlf|lf] [noeol] | write FILE hex");
             std::string name = FileName(words[1]);
             return WriteFile{std::move(name), Block(words, 2, kTextFileLineEnd)};
         }
@@ -257,7 +294,7 @@ private:
             return ExpectClicks{Count(words[2], "N")};
         }
         if (what == "file") {
-            ExpectCount(words, 3, 5, "expect file FILE [crlf] [noeol]");
+            ExpectCount(words, 3, 5, "expect file FILE [crlf|lf] [noeol] | expect file FILE hex");
             std::string name = FileName(words[2]);
             return ExpectFile{std::move(name), Block(words, 3, kTextFileLineEnd)};
         }

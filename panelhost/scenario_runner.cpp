@@ -96,6 +96,7 @@ public:
     void operator()(const Press& step) {
         host_.Press(step.point, static_cast<int>(step.cycles));
     }
+    void operator()(const Repeat& step) { host_.Repeat(step.point); }
     void operator()(const WriteFile& step) {
         std::ofstream file(step.name, std::ios::binary | std::ios::trunc);
         file << step.contents;

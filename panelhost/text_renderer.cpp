@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "panelhost/code_page.h"
+#include "panelhost/font_files.h"
 
 namespace {
 
@@ -23,12 +24,8 @@ struct FontChoice {
 
 constexpr std::array kFontChoices = {
     FontChoice{"Quartz", true,
-               {"/usr/share/fonts/truetype/dseg/DSEG7Classic-Regular.ttf",
-                "/usr/share/fonts/truetype/dseg/DSEG7Modern-Regular.ttf",
-                "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf"}},
-    FontChoice{"Arial", false,
-               {"/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
-                "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", ""}},
+               {font_files::kSevenSegment, font_files::kSevenSegmentModern, font_files::kMono}},
+    FontChoice{"Arial", false, {font_files::kSans, font_files::kSansFallback, ""}},
 };
 
 const FontChoice& ChoiceFor(std::string_view windows_name) {

@@ -1,6 +1,6 @@
 // The pictures a flight leaves beside its track: the panel at the end (panel.png), the route
 // map (route.png) and, on request, the panel every few minutes. A panelhost built without
-// pictures (no libpng or FreeType, as for Windows) flies the same and writes none of them.
+// pictures (no libpng, FreeType or Cairo, as for Windows) flies the same and writes none of them.
 #pragma once
 
 #include <filesystem>

@@ -41,7 +41,7 @@ void UnitSession::SetVariable(std::uint32_t token, double value) {
 void UnitSession::Cycle() {
     for (const fly::HostValue& v : fly::AircraftHostValues(aircraft_)) SetVariable(v.token, v.value);
     host_.Cycle();
-    if (held_) host_.Click(*held_);
+    if (held_) host_.Repeat(*held_);
     ++cycles_;
 
     const std::optional<std::uint32_t> bug = host_.LastEventValue(EVENT_HEADING_BUG_SET);

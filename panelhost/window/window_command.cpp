@@ -181,7 +181,7 @@ private:
                 PointerAt(event.motion.x, event.motion.y);
                 break;
             case SDL_MOUSEWHEEL:
-                Zoom(event.wheel.y > 0 ? 0.8 : event.wheel.y < 0 ? 1.25 : 1.0);
+                Zoom(event.wheel.y > 0 ? 1.25 : event.wheel.y < 0 ? 0.8 : 1.0);
                 break;
             case SDL_DROPFILE:
                 DropPlan(event.drop.file);
@@ -217,10 +217,10 @@ private:
                 map_settings_.track_up = !map_settings_.track_up;
                 break;
             case WindowAction::kZoomIn:
-                Zoom(0.8);
+                Zoom(1.25);
                 break;
             case WindowAction::kZoomOut:
-                Zoom(1.25);
+                Zoom(0.8);
                 break;
             case WindowAction::kHelp:
                 help_ = !help_;
@@ -244,7 +244,9 @@ private:
     }
 
     void Zoom(double factor) {
-        map_settings_.nm_per_pixel = std::clamp(map_settings_.nm_per_pixel * factor, 0.02, 50.0);
+        if (map_settings_.nm_per_pixel) {
+            map_settings_.nm_per_pixel = MapArea::Zoomed(*map_settings_.nm_per_pixel, factor);
+        }
         dirty_ = true;
     }
 
@@ -265,9 +267,9 @@ private:
             &session_.host().Snapshot(),
             MapInputs{&session_.Waypoints(), session_.to_wpt(),
                       MapPoint{aircraft.lat_deg(), aircraft.lon_deg()},
-                      aircraft.heading_true_deg(), &session_.track()},
-            map_settings_, StatusLine(session_), message_, help_};
-        DrawFrame(canvas_.get(), layout_, content);
+                      aircraft.heading_true_deg(), aircraft.ground().track_deg, &session_.track()},
+            StatusLine(session_), message_, help_};
+        DrawFrame(canvas_.get(), layout_, content, map_, map_settings_);
         SDL_Surface* target = SDL_GetWindowSurface(window_);
         if (target == nullptr || SDL_BlitSurface(canvas_view_.get(), nullptr, target, nullptr) != 0 ||
             SDL_UpdateWindowSurface(window_) != 0) {
@@ -304,6 +306,7 @@ private:
     Owned<SDL_Surface> canvas_view_;
     Owned<SDL_Cursor> hand_;
     Owned<SDL_Cursor> arrow_;
+    MapArea map_;
     MapSettings map_settings_;
     std::string message_ = "F1: keys";
     FrameStats stats_;

@@ -86,10 +86,11 @@ std::string StatusLine(const UnitSession& session) {
     return line;
 }
 
-void DrawFrame(cairo_surface_t* surface, const WindowLayout& layout, const FrameContent& content) {
+void DrawFrame(cairo_surface_t* surface, const WindowLayout& layout, const FrameContent& content,
+               MapArea& map, MapSettings& map_settings) {
     DrawFace(surface, layout.face, layout.scale, *content.face);
     cairo_t* cr = cairo_create(surface);
-    DrawMapArea(cr, content.map, content.map_settings, layout.map);
+    map.Draw(cr, content.map, map_settings, layout.map);
     DrawStrip(cr, layout.strip, layout.scale, content);
     if (content.help) DrawHelp(cr, layout);
     cairo_destroy(cr);

@@ -16,7 +16,6 @@ namespace window {
 struct FrameContent {
     const Picture* face;
     MapInputs map;
-    MapSettings map_settings;
     std::string status;      // first line of the strip
     std::string message;     // second line
     bool help = false;
@@ -26,6 +25,7 @@ struct FrameContent {
 std::string StatusLine(const UnitSession& session);
 
 // `surface` is a CAIRO_FORMAT_RGB24 image of the layout's size.
-void DrawFrame(cairo_surface_t* surface, const WindowLayout& layout, const FrameContent& content);
+void DrawFrame(cairo_surface_t* surface, const WindowLayout& layout, const FrameContent& content,
+               MapArea& map, MapSettings& map_settings);
 
 }  // namespace window

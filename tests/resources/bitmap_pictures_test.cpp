@@ -1,8 +1,9 @@
 // What the pictures show, measured against the face they are laid on: pressed keys darker and
-// one pixel further right, lit lamps bright in their colour, dark display windows, and the
-// selector knob and the lever pointing at the legend they select.
+// one pixel further right, lit lamps bright in their colour over a dark unlit face, dark display
+// windows, and the selector knob and the lever pointing at the legend they select.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -89,14 +90,30 @@ std::vector<std::string> LitImages() {
 
 class LitLamp : public FaceFixture, public testing::TestWithParam<std::string> {};
 
-TEST_P(LitLamp, IsBrightInItsColourWhereTheFaceIsDim) {
+// The value below which a given fraction of one channel's values over a box lies.
+double Quantile(const RgbaImage& image, int channel, int x0, int y0, int w, int h,
+                double fraction) {
+    std::vector<double> values;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const std::uint8_t* p = image.Pixel(x, y);
+            values.push_back(channel == 3 ? Luma(p) : p[channel]);
+        }
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
+// Annunciators read at a glance: the lit lens bright in its colour, the unlit one on the face
+// dark, and a lit legend dark enough against its lens to stay legible.
+TEST_P(LitLamp, IsBrightInItsColourWhereTheFaceIsDark) {
     const BitmapCase& b = BitmapOf(GetParam());
     const RgbaImage lit = Load(b);
-    // The middle of the lamp, clear of its rim.
+    // The middle of the lamp, clear of its rim. Medians measure the lens, not its legend.
     const int x0 = b.width / 4, y0 = b.height / 4, w = b.width / 2, h = b.height / 2;
-    const double r = Mean(lit, 0, x0, y0, w, h), g = Mean(lit, 1, x0, y0, w, h),
-                 blue = Mean(lit, 2, x0, y0, w, h);
-    EXPECT_GT(Mean(lit, 3, x0, y0, w, h), Mean(Face(), 3, b.x + x0, b.y + y0, w, h) + 40);
+    const double r = Quantile(lit, 0, x0, y0, w, h, 0.5), g = Quantile(lit, 1, x0, y0, w, h, 0.5),
+                 blue = Quantile(lit, 2, x0, y0, w, h, 0.5);
+    const double lens = Quantile(lit, 3, x0, y0, w, h, 0.5);
+    EXPECT_LT(Quantile(Face(), 3, b.x + x0, b.y + y0, w, h, 0.5), lens * 0.5);
     if (GetParam() == "hold_lamp") {  // green; the others are yellow-orange
         EXPECT_GT(g, 180);
         EXPECT_GT(g, r + 40);
@@ -105,6 +122,7 @@ TEST_P(LitLamp, IsBrightInItsColourWhereTheFaceIsDim) {
         EXPECT_GT(r, 230);
         EXPECT_GT(g, 150);
         EXPECT_LT(blue, r - 80);
+        EXPECT_LT(Quantile(lit, 3, x0, y0, w, h, 0.05), lens * 0.5) << "legend too faint";
     }
 }
 

@@ -31,8 +31,10 @@ struct CapColours {
 };
 
 constexpr CapColours kGreyCap{{216, 217, 212}, {172, 173, 168}, {236, 237, 233}, {34, 34, 36}};
-constexpr CapColours kOrangeCap{{238, 138, 54}, {198, 96, 28}, {250, 170, 96}, {52, 26, 8}};
-constexpr CapColours kLitCap{{255, 236, 140}, {255, 186, 60}, {255, 246, 196}, {226, 164, 62}};
+// Annunciators read at a glance: unlit, a dark amber lens whose legend is only just readable;
+// lit, a bright yellow-orange lens with a dark legend that stays legible.
+constexpr CapColours kUnlitCap{{104, 58, 24}, {70, 38, 14}, {128, 78, 40}, {196, 142, 88}};
+constexpr CapColours kLitCap{{255, 222, 110}, {255, 168, 36}, {255, 240, 180}, {74, 38, 6}};
 constexpr int kPressedPercent = 66;
 
 CapColours Pressed(const CapColours& c) {
@@ -125,7 +127,7 @@ void PaintKey(const Font& font, Canvas& canvas, const KeyLook& key, bool pressed
     const Box p = ElementBox(key.pressed_image);
     Fill(canvas, p, RoundedRect(p.x, p.y, p.w - 1, p.h - 1, 4), kRecess);
 
-    CapColours colours = key.colour == KeyColour::Orange ? kOrangeCap : kGreyCap;
+    CapColours colours = key.colour == KeyColour::Orange ? kUnlitCap : kGreyCap;
     if (lit) colours = kLitCap;
     if (pressed) colours = Pressed(colours);
     const double x = p.x + 1 + (pressed ? 1 : 0);
@@ -150,7 +152,7 @@ void PaintLamp(const Font& font, Canvas& canvas, const LampLook& lamp, bool lit)
     const Box l = ElementBox(lamp.lit_image);
     const Box slot{l.x, l.y - 1, l.w - 1, l.h - 1};  // in line with the SET and LAST WPT keys
     Fill(canvas, slot, RoundedRect(slot.x, slot.y, slot.w, slot.h, 4), kRecess);
-    const CapColours colours = lit ? kLitCap : kOrangeCap;
+    const CapColours colours = lit ? kLitCap : kUnlitCap;
     const double x = l.x + 1, y = l.y, w = l.w - 4, h = l.h - 3;
     Fill(canvas, l, RoundedRect(x, y, w, h, 2), Scaled(colours.bottom, 80));
     Fill(canvas, l, RoundedRect(x + 1, y + 1, w - 2, h - 2, 1.5),
@@ -171,7 +173,7 @@ void PaintHoldLamp(Canvas& canvas, bool lit) {
              RadialGradient(cx - 1.5, cy - 1.5, 9, Rgb{214, 255, 208}, Rgb{40, 220, 70}));
     } else {
         Fill(canvas, lamp, Disc(cx, cy, 7.8),
-             RadialGradient(cx - 1.5, cy - 1.5, 9, Rgb{64, 104, 66}, Rgb{22, 52, 28}));
+             RadialGradient(cx - 1.5, cy - 1.5, 9, Rgb{44, 70, 46}, Rgb{16, 36, 20}));
     }
 }
 

@@ -1,0 +1,129 @@
+// The azimuthal equidistant projection of a map view, framing a scene and zooming.
+#include "panelhost/map/map_view.h"
+
+#include <GeographicLib/AzimuthalEquidistant.hpp>
+#include <GeographicLib/Geodesic.hpp>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "panelhost/map/map_style.h"
+
+namespace moving_map {
+namespace {
+
+constexpr double kMetresPerNm = 1852;
+constexpr double kDegToRad = std::numbers::pi / 180;
+
+// East and north of the centre, in NM.
+struct Plane {
+    double east = 0;
+    double north = 0;
+};
+
+Plane ToPlane(GeoPoint centre, GeoPoint point) {
+    const GeographicLib::AzimuthalEquidistant projection(GeographicLib::Geodesic::WGS84());
+    double x = 0, y = 0, azimuth = 0, scale = 0;
+    projection.Forward(centre.lat_deg, centre.lon_deg, point.lat_deg, point.lon_deg, x, y,
+                       azimuth, scale);
+    return {x / kMetresPerNm, y / kMetresPerNm};
+}
+
+GeoPoint FromPlane(GeoPoint centre, Plane plane) {
+    const GeographicLib::AzimuthalEquidistant projection(GeographicLib::Geodesic::WGS84());
+    GeoPoint point;
+    double azimuth = 0, scale = 0;
+    projection.Reverse(centre.lat_deg, centre.lon_deg, plane.east * kMetresPerNm,
+                       plane.north * kMetresPerNm, point.lat_deg, point.lon_deg, azimuth, scale);
+    return point;
+}
+
+std::vector<GeoPoint> ScenePoints(const MapScene& scene) {
+    std::vector<GeoPoint> points = scene.route;
+    points.insert(points.end(), scene.track.begin(), scene.track.end());
+    if (scene.aircraft) points.push_back(scene.aircraft->position);
+    return points;
+}
+
+}  // namespace
+
+double ShownUpDeg(const MapView& view) {
+    return view.orientation == Orientation::kTrackUp ? view.up_deg : 0;
+}
+
+Projection::Projection(const MapView& view)
+    : view_(view),
+      sin_up_(std::sin(ShownUpDeg(view) * kDegToRad)),
+      cos_up_(std::cos(ShownUpDeg(view) * kDegToRad)) {}
+
+PixelPoint Projection::ToPixel(GeoPoint point) const {
+    const Plane p = ToPlane(view_.centre, point);
+    // Turned so that the direction shown up points up.
+    const double right = p.east * cos_up_ - p.north * sin_up_;
+    const double up = p.east * sin_up_ + p.north * cos_up_;
+    return {view_.width / 2.0 + right / view_.nm_per_pixel,
+            view_.height / 2.0 - up / view_.nm_per_pixel};
+}
+
+GeoPoint Projection::ToGeo(PixelPoint pixel) const {
+    const double right = (pixel.x - view_.width / 2.0) * view_.nm_per_pixel;
+    const double up = (view_.height / 2.0 - pixel.y) * view_.nm_per_pixel;
+    return FromPlane(view_.centre,
+                     {right * cos_up_ + up * sin_up_, -right * sin_up_ + up * cos_up_});
+}
+
+PixelPoint Project(const MapView& view, GeoPoint point) {
+    return Projection(view).ToPixel(point);
+}
+
+GeoPoint Unproject(const MapView& view, PixelPoint pixel) {
+    return Projection(view).ToGeo(pixel);
+}
+
+MapView FitRoute(const MapScene& scene, int width, int height) {
+    MapView view;
+    view.width = width;
+    view.height = height;
+    const std::vector<GeoPoint> points = ScenePoints(scene);
+    if (points.empty()) return view;
+
+    // The middle of the points' extent on a plane around a first guess, taken again as the
+    // centre until the projection around it no longer moves it noticeably.
+    view.centre = points.front();
+    Plane low, high;
+    for (int round = 0; round < 4; ++round) {
+        low = high = ToPlane(view.centre, points.front());
+        for (GeoPoint p : points) {
+            const Plane q = ToPlane(view.centre, p);
+            low = {std::min(low.east, q.east), std::min(low.north, q.north)};
+            high = {std::max(high.east, q.east), std::max(high.north, q.north)};
+        }
+        view.centre = FromPlane(view.centre, {(low.east + high.east) / 2,
+                                              (low.north + high.north) / 2});
+    }
+    double half_east = 0, half_north = 0;
+    for (GeoPoint p : points) {
+        const Plane q = ToPlane(view.centre, p);
+        half_east = std::max(half_east, std::fabs(q.east));
+        half_north = std::max(half_north, std::fabs(q.north));
+    }
+    // The title band is kept clear at the top and, so that the centre stays in the middle,
+    // at the bottom too.
+    const double room_x = std::max(width / 2.0 - kFitMarginPx, 1.0);
+    const double room_y =
+        std::max(height / 2.0 - kFitMarginPx - style::TitleBandHeight(scene), 1.0);
+    view.nm_per_pixel = std::clamp(std::max(half_east / room_x, half_north / room_y),
+                                   kMinNmPerPixel, kMaxNmPerPixel);
+    return view;
+}
+
+MapView Zoomed(const MapView& view, double factor) {
+    MapView zoomed = view;
+    if (factor > 0) {
+        zoomed.nm_per_pixel =
+            std::clamp(view.nm_per_pixel / factor, kMinNmPerPixel, kMaxNmPerPixel);
+    }
+    return zoomed;
+}
+
+}  // namespace moving_map
