@@ -5,8 +5,30 @@
 
 namespace window {
 
+MapArea::MapArea() = default;
+
+MapArea::~MapArea() {
+    if (picture_ != nullptr) cairo_surface_destroy(picture_);
+}
+
 void MapArea::Draw(cairo_t* cr, const MapInputs& inputs, MapSettings& settings,
-                   const PixelBox& box) {
+                   const PixelBox& box, double now_s) {
+    const Drawn now{inputs.waypoints->size(), inputs.to_wpt, settings.nm_per_pixel,
+                    settings.track_up, box.width, box.height};
+    if (!drawn_ || !(*drawn_ == now) || now_s - drawn_at_s_ >= kRedrawSeconds) {
+        Redraw(inputs, settings, box);
+        drawn_ = Drawn{now.waypoints, now.to_wpt, settings.nm_per_pixel, now.track_up, box.width,
+                       box.height};
+        drawn_at_s_ = now_s;
+    }
+    cairo_save(cr);
+    cairo_set_source_surface(cr, picture_, box.x, box.y);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void MapArea::Redraw(const MapInputs& inputs, MapSettings& settings, const PixelBox& box) {
     moving_map::MapScene scene;
     for (const fly::Waypoint& waypoint : *inputs.waypoints) {
         scene.route.push_back({waypoint.lat_deg, waypoint.lon_deg});
@@ -30,12 +52,14 @@ void MapArea::Draw(cairo_t* cr, const MapInputs& inputs, MapSettings& settings,
     view.width = box.width;
     view.height = box.height;
 
-    cairo_save(cr);
-    cairo_translate(cr, box.x, box.y);
-    cairo_rectangle(cr, 0, 0, box.width, box.height);
-    cairo_clip(cr);
+    if (picture_ == nullptr || cairo_image_surface_get_width(picture_) != box.width ||
+        cairo_image_surface_get_height(picture_) != box.height) {
+        if (picture_ != nullptr) cairo_surface_destroy(picture_);
+        picture_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, box.width, box.height);
+    }
+    cairo_t* cr = cairo_create(picture_);
     moving_map::DrawMap(cr, fonts_, scene, view);
-    cairo_restore(cr);
+    cairo_destroy(cr);
 }
 
 double MapArea::Zoomed(double nm_per_pixel, double factor) {

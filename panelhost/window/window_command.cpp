@@ -269,7 +269,7 @@ private:
                       MapPoint{aircraft.lat_deg(), aircraft.lon_deg()},
                       aircraft.heading_true_deg(), aircraft.ground().track_deg, &session_.track()},
             StatusLine(session_), message_, help_};
-        DrawFrame(canvas_.get(), layout_, content, map_, map_settings_);
+        DrawFrame(canvas_.get(), layout_, content, map_, map_settings_, Seconds());
         SDL_Surface* target = SDL_GetWindowSurface(window_);
         if (target == nullptr || SDL_BlitSurface(canvas_view_.get(), nullptr, target, nullptr) != 0 ||
             SDL_UpdateWindowSurface(window_) != 0) {

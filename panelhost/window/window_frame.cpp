@@ -87,10 +87,10 @@ std::string StatusLine(const UnitSession& session) {
 }
 
 void DrawFrame(cairo_surface_t* surface, const WindowLayout& layout, const FrameContent& content,
-               MapArea& map, MapSettings& map_settings) {
+               MapArea& map, MapSettings& map_settings, double now_s) {
     DrawFace(surface, layout.face, layout.scale, *content.face);
     cairo_t* cr = cairo_create(surface);
-    map.Draw(cr, content.map, map_settings, layout.map);
+    map.Draw(cr, content.map, map_settings, layout.map, now_s);
     DrawStrip(cr, layout.strip, layout.scale, content);
     if (content.help) DrawHelp(cr, layout);
     cairo_destroy(cr);

@@ -26,6 +26,6 @@ std::string StatusLine(const UnitSession& session);
 
 // `surface` is a CAIRO_FORMAT_RGB24 image of the layout's size.
 void DrawFrame(cairo_surface_t* surface, const WindowLayout& layout, const FrameContent& content,
-               MapArea& map, MapSettings& map_settings);
+               MapArea& map, MapSettings& map_settings, double now_s);
 
 }  // namespace window
