@@ -162,9 +162,9 @@ private:
                 if (event.key.repeat == 0) KeyDown(event.key.keysym.sym);
                 break;
             case SDL_KEYUP:
-                if (const KeyBinding* binding = FindBinding(event.key.keysym.sym);
-                    binding != nullptr && binding->action == WindowAction::kControl) {
+                if (held_key_ && *held_key_ == event.key.keysym.sym) {
                     session_.Release();
+                    held_key_.reset();
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -188,7 +188,10 @@ private:
                 SDL_free(event.drop.file);
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) session_.Release();
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    session_.Release();
+                    held_key_.reset();
+                }
                 dirty_ = true;
                 break;
             default:
@@ -202,7 +205,11 @@ private:
         dirty_ = true;
         switch (binding->action) {
             case WindowAction::kControl:
-                session_.ClickControl(binding->control);
+                // A key on a repeating area is held like the mouse button until it goes up.
+                if (const MouseArea* area = session_.ClickControl(binding->control);
+                    area != nullptr && (area->mouse_flags & MOUSE_REPEAT) != 0) {
+                    held_key_ = key;
+                }
                 break;
             case WindowAction::kFaster:
                 session_.Faster();
@@ -315,6 +322,7 @@ private:
     bool help_ = false;
     bool screenshot_ = false;
     bool hand_shown_ = false;
+    std::optional<SDL_Keycode> held_key_;
 };
 
 void PrintStats(const UnitSession& session, const FrameStats& frames) {
