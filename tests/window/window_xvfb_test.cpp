@@ -360,4 +360,45 @@ TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsTwo) {
     fs::remove(err);
 }
 
+struct RefusedCase {
+    const char* name;
+    std::vector<std::string> args;   // after "window"; PLAN stands for the bad plan's path
+    const char* message_part;
+};
+
+class RefusedCommandLine : public testing::TestWithParam<RefusedCase> {};
+
+// Refused before any window opens, so this runs without a display too; the working directory's
+// waypoints stay as they were.
+TEST_P(RefusedCommandLine, ExitsTwoNamingTheFaultAndKeepsTheWaypoints) {
+    const fs::path dir = fs::temp_directory_path() /
+                         ("window-refused-" + std::to_string(getpid()) + GetParam().name);
+    fs::create_directories(dir);
+    std::ofstream(dir / "WAYPOINTS.DAT") << "1 0.82815289 2.13468313\n";
+    std::ofstream(dir / "notes.PLN") << "[flightplan]\ntitle=no waypoints here\n";
+    std::string command = "env -u DISPLAY " + Quoted(PANELHOST_PATH) + " window --dir " +
+                          Quoted(dir.string());
+    for (const std::string& arg : GetParam().args) {
+        command += " " + Quoted(arg == "PLAN" ? (dir / "notes.PLN").string() : arg);
+    }
+    command += " 2>" + Quoted((dir / "err.txt").string());
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string message = ReadFile(dir / "err.txt");
+    EXPECT_NE(message.find(GetParam().message_part), std::string::npos) << message;
+    EXPECT_EQ(ReadFile(dir / "WAYPOINTS.DAT"), "1 0.82815289 2.13468313\n");
+    EXPECT_FALSE(fs::exists(dir / "PLAN.PLN"));
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedCommandLine,
+    testing::Values(RefusedCase{"plan_without_waypoints", {"PLAN"}, "notes.PLN:2: no waypoint"},
+                    RefusedCase{"rate_not_offered", {"--rate", "3"}, "--rate: 3 is not one of"},
+                    RefusedCase{"start_without_longitude", {"--at", "47.5"}, "--at:"},
+                    RefusedCase{"wind_above_airspeed", {"--tas", "100", "--wind", "90/120"},
+                                "--wind: a wind of 120 kt"}),
+    CaseName());
+
 }  // namespace
