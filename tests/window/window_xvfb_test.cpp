@@ -86,8 +86,11 @@ public:
             _exit(127);
         }
     }
+    // Asked to end first (Xvfb then removes its lock and socket), killed if it does not.
     ~Child() {
-        if (pid_ > 0 && !status_) {
+        if (pid_ <= 0 || status_) return;
+        kill(pid_, SIGTERM);
+        if (Wait(2s) < 0) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
