@@ -15,3 +15,4 @@ struct ProgramCommand {
 
 int RunCommandMain(const std::vector<std::string>& arguments);
 int FlyCommandMain(const std::vector<std::string>& arguments);
+int WindowCommandMain(const std::vector<std::string>& arguments);

@@ -27,6 +27,15 @@ constexpr std::array kCommands = {
         "Exit status 0: the last waypoint was reached; 1: HOLD released or time limit;\n"
         "2: bad options, an unusable plan, or a module that cannot be loaded.",
         FlyCommandMain},
+    ProgramCommand{
+        "window", "panelhost window [PLAN.PLN] [options]",
+        "Opens the unit in a desktop window with a moving map beside it and flies a\n"
+        "simulated aircraft in real time (time acceleration up to 64x), worked with the\n"
+        "mouse and the keyboard. WAYPOINTS.DAT stays in --dir (default the current\n"
+        "directory). See panelhost window --help for the options and keys.\n"
+        "Exit status 0: closed; 2: bad options, an unusable plan, no display, or a module\n"
+        "that cannot be loaded.",
+        WindowCommandMain},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -58,6 +58,8 @@ public:
     // callback with service 6 and the update routine, and the plot routine when `draw`.
     void Cycle(bool draw = false);
 
+    // The mouse area that would take a click at a point of the panel, or null.
+    const MouseArea* AreaAt(PixelPoint point, std::uint32_t flags = MOUSE_LEFT_SINGLE) const;
     // One click at a point of the panel with the given mouse flags: the operation of the area
     // that contains it, with the point relative to the area. The area hit, or null.
     const MouseArea* Click(PixelPoint point, std::uint32_t flags = MOUSE_LEFT_SINGLE);
@@ -102,7 +104,6 @@ private:
     void Fault(std::string message);
     void RaiseFault();
     void Draw();
-    const MouseArea* AreaAt(PixelPoint point, std::uint32_t flags) const;
     void Call(const MouseArea& area, PixelPoint point, std::uint32_t flags);
     ElementHeader* FindAnyElement(std::string_view name) const;
 

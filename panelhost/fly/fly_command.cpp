@@ -96,7 +96,7 @@ int FlyCommandMain(const std::vector<std::string>& arguments) {
     try {
         const fly::FlyOptions options = fly::ParseFlyOptions(arguments);
         if (options.help) {
-            std::cout << fly::kFlyUsage;
+            std::cout << fly::FlyUsage();
             return 0;
         }
         return fly::Run(options);

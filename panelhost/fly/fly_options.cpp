@@ -8,28 +8,33 @@
 
 namespace fly {
 
-const char* const kFlyUsage =
-    "usage: panelhost fly [PLAN.PLN] [options]\n"
-    "Flies the route of a flight plan with the unit steering the autopilot; without PLAN.PLN,\n"
-    "the sample examples/sample-route.PLN beside panelhost.\n"
+const char* const kAircraftOptionsUsage =
     "  --tas KT              true airspeed, knots (default 450)\n"
     "  --oat C               outside air temperature, degrees Celsius (default -50)\n"
     "  --wind DIR/KT         wind from DIR degrees true at KT knots (default calm)\n"
-    "  --magvar DEG          magnetic variation, east positive (default 0)\n"
-    "  --max-hours H         give up after H simulated hours (default 24)\n"
-    "  --snapshot-every MIN  also write panel-MMMM.png every MIN simulated minutes\n"
-    "  --realtime            run at 18 cycles a second instead of as fast as possible\n"
-    "  --out DIR             output directory (default ./fly-out)\n"
-    "  --dir DIR             working directory of the unit (default a new temporary one)\n"
-    "  --module PATH         gauge module (default QOR_INS.gau beside panelhost)\n"
-    "Writes track.csv and summary.txt into the output directory, and route.png and panel.png\n"
-    "where panelhost is built with pictures.\n"
-    "Exit status 0: the last waypoint was reached; 1: HOLD was released or the time limit\n"
-    "came first; 2: bad options, an unusable plan, or a module that cannot be loaded.\n";
+    "  --magvar DEG          magnetic variation, east positive (default 0)\n";
 
-namespace {
+std::string FlyUsage() {
+    return std::string(
+               "usage: panelhost fly [PLAN.PLN] [options]\n"
+               "Flies the route of a flight plan with the unit steering the autopilot; without\n"
+               "PLAN.PLN, the sample examples/sample-route.PLN beside panelhost.\n") +
+           kAircraftOptionsUsage +
+           "  --max-hours H         give up after H simulated hours (default 24)\n"
+           "  --snapshot-every MIN  also write panel-MMMM.png every MIN simulated minutes\n"
+           "  --realtime            run at 18 cycles a second instead of as fast as possible\n"
+           "  --out DIR             output directory (default ./fly-out)\n"
+           "  --dir DIR             working directory of the unit (default a new temporary one)\n"
+           "  --module PATH         gauge module (default QOR_INS.gau beside panelhost)\n"
+           "Writes track.csv and summary.txt into the output directory, and route.png and "
+           "panel.png\n"
+           "where panelhost is built with pictures.\n"
+           "Exit status 0: the last waypoint was reached; 1: HOLD was released or the time "
+           "limit\n"
+           "came first; 2: bad options, an unusable plan, or a module that cannot be loaded.\n";
+}
 
-double Number(const std::string& option, const std::string& text, double low, double high) {
+double OptionNumber(const std::string& option, const std::string& text, double low, double high) {
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -45,20 +50,20 @@ double Number(const std::string& option, const std::string& text, double low, do
     return value;
 }
 
+namespace {
+
 void ParseWind(const std::string& text, AircraftConfig& aircraft) {
     const std::size_t slash = text.find('/');
     if (slash == std::string::npos) {
         throw FlyError("--wind: \"" + text + "\" is not DIR/KT (for example 270/60)");
     }
-    aircraft.wind_from_deg = Number("--wind direction", text.substr(0, slash), 0, 360);
-    aircraft.wind_kt = Number("--wind speed", text.substr(slash + 1), 0, 300);
+    aircraft.wind_from_deg = OptionNumber("--wind direction", text.substr(0, slash), 0, 360);
+    aircraft.wind_kt = OptionNumber("--wind speed", text.substr(slash + 1), 0, 300);
 }
 
 }  // namespace
 
-FlyOptions ParseFlyOptions(std::span<const std::string> args) {
-    FlyOptions options;
-    bool have_plan = false;
+void ScanOptions(std::span<const std::string> args, const OptionHandler& take) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string word = args[i];
         std::optional<std::string> inline_value;
@@ -66,27 +71,54 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
             inline_value = word.substr(word.find('=') + 1);
             word = word.substr(0, word.find('='));
         }
-        auto value = [&]() -> std::string {
+        const std::function<std::string()> value = [&]() -> std::string {
             if (inline_value) return *inline_value;
             if (i + 1 >= args.size()) throw FlyError(word + ": a value is missing");
             return args[++i];
         };
+        take(word, value);
+    }
+}
+
+bool TakeAircraftOption(const std::string& word, const std::function<std::string()>& value,
+                        AircraftConfig& aircraft) {
+    if (word == "--tas") {
+        aircraft.tas_kt = OptionNumber(word, value(), 60, 2000);
+    } else if (word == "--oat") {
+        aircraft.oat_c = OptionNumber(word, value(), -100, 60);
+    } else if (word == "--wind") {
+        ParseWind(value(), aircraft);
+    } else if (word == "--magvar") {
+        aircraft.magvar_deg = OptionNumber(word, value(), -180, 180);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CheckAircraftOptions(const AircraftConfig& aircraft) {
+    if (aircraft.wind_kt >= aircraft.tas_kt) {
+        char message[96];
+        std::snprintf(message, sizeof message,
+                      "--wind: a wind of %g kt is not below the true airspeed of %g kt",
+                      aircraft.wind_kt, aircraft.tas_kt);
+        throw FlyError(message);
+    }
+}
+
+FlyOptions ParseFlyOptions(std::span<const std::string> args) {
+    FlyOptions options;
+    bool have_plan = false;
+    ScanOptions(args, [&](const std::string& word, const std::function<std::string()>& value) {
+        if (TakeAircraftOption(word, value, options.aircraft)) return;
         if (word == "--help" || word == "-h") {
             options.help = true;
         } else if (word == "--realtime") {
             options.realtime = true;
-        } else if (word == "--tas") {
-            options.aircraft.tas_kt = Number(word, value(), 60, 2000);
-        } else if (word == "--oat") {
-            options.aircraft.oat_c = Number(word, value(), -100, 60);
-        } else if (word == "--wind") {
-            ParseWind(value(), options.aircraft);
-        } else if (word == "--magvar") {
-            options.aircraft.magvar_deg = Number(word, value(), -180, 180);
         } else if (word == "--max-hours") {
-            options.max_hours = Number(word, value(), 0.001, 1000);
+            options.max_hours = OptionNumber(word, value(), 0.001, 1000);
         } else if (word == "--snapshot-every") {
-            options.snapshot_every_min = Number(word, value(), 0.1, 60000);
+            options.snapshot_every_min = OptionNumber(word, value(), 0.1, 60000);
         } else if (word == "--out") {
             options.out = value();
         } else if (word == "--dir") {
@@ -101,14 +133,8 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
             options.plan = word;
             have_plan = true;
         }
-    }
-    if (options.aircraft.wind_kt >= options.aircraft.tas_kt) {
-        char message[96];
-        std::snprintf(message, sizeof message,
-                      "--wind: a wind of %g kt is not below the true airspeed of %g kt",
-                      options.aircraft.wind_kt, options.aircraft.tas_kt);
-        throw FlyError(message);
-    }
+    });
+    CheckAircraftOptions(options.aircraft);
     return options;
 }
 

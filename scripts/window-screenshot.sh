@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Draws docs/window.png: starts Xvfb on a free display, opens `panelhost window` on the sample
+# route, switches to AUTO and engages HOLD with the keyboard, lets it fly about ten simulated
+# minutes at 64x, turns the selector to DIS GS and saves the window with F12.
+#
+#   bash scripts/window-screenshot.sh [--build DIR] [--out FILE] [--scale N]
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=$source_dir/build/default
+out=$source_dir/docs/window.png
+scale=1
+while (($#)); do
+  case $1 in
+    --build) build_dir=$2; shift 2 ;;
+    --out) out=$2; shift 2 ;;
+    --scale) scale=$2; shift 2 ;;
+    *) echo "window-screenshot.sh: unknown argument $1" >&2; exit 2 ;;
+  esac
+done
+panelhost=$build_dir/panelhost/panelhost
+if [ ! -x "$panelhost" ]; then
+  echo "window-screenshot.sh: $panelhost is missing; build it first:" >&2
+  echo "  cmake --build $build_dir --target panelhost" >&2
+  exit 2
+fi
+for program in Xvfb xdotool; do
+  command -v "$program" >/dev/null || { echo "window-screenshot.sh: $program is missing (Debian: xvfb xdotool)" >&2; exit 2; }
+done
+
+number=80
+while [ -e /tmp/.X$number-lock ] || [ -e /tmp/.X11-unix/X$number ]; do number=$((number + 1)); done
+export DISPLAY=:$number
+work=$(mktemp -d)
+xvfb_pid=
+window_pid=
+cleanup() {
+  [ -n "$window_pid" ] && kill "$window_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb "$DISPLAY" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$number ] && break; sleep 0.05; done
+
+"$panelhost" window "$source_dir/examples/sample-route.PLN" --dir "$work" --scale "$scale" \
+  --rate 64 --stats >"$work/stats.txt" &
+window_pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$window_pid" --name 'QOR INS' | head -1)
+xdotool windowfocus --sync "$window"
+xdotool key --delay 100 a h
+sleep 10
+xdotool key --delay 200 F7 F12
+for _ in $(seq 100); do [ -e "$work/window.png" ] && break; sleep 0.05; done
+sleep 0.2
+xdotool key Escape
+wait "$window_pid"
+window_pid=
+cp "$work/window.png" "$out"
+echo "window-screenshot.sh: wrote $out ($(grep simulated_s "$work/stats.txt"))"

@@ -1,0 +1,151 @@
+// The window's unit session without a window: the real module in the stand-in host, the
+// cycle clock against frame rates, a held WPT INC, and plans that can and cannot be imported.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "panelhost/fly/fly_error.h"
+#include "panelhost/panel_host.h"
+#include "panelhost/window/unit_session.h"
+#include "panelhost/work_directory.h"
+#include "tests/support/case_name.h"
+
+namespace fs = std::filesystem;
+
+using namespace window;
+
+namespace {
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+constexpr const char* kThreeWaypoints =
+    "[flightplan]\n"
+    "waypoint.0=ONE, I, N47* 00.00', W122* 00.00', +010000.00,\n"
+    "waypoint.1=TWO, I, N47* 12.00', W121* 48.00', +010000.00,\n"
+    "waypoint.2=THREE, I, N47* 20.00', W121* 25.00', +010000.00,\n";
+
+class UnitSessionTest : public testing::Test {
+protected:
+    WorkDirectory work_;
+    PanelHost host_{MODULE_PATH};
+    UnitSession session_{host_, fly::Aircraft({}, 47, -122, 90), work_.path()};
+};
+
+struct ClockCase {
+    const char* name;
+    int rate;
+    double frame_s;     // wall time between frames
+    int frames;
+    long cycles;        // host cycles expected, 18 a simulated second
+};
+
+class CycleClock : public UnitSessionTest, public testing::WithParamInterface<ClockCase> {};
+
+TEST_P(CycleClock, RunsEighteenCyclesASimulatedSecondWhateverTheFrameRate) {
+    const ClockCase& c = GetParam();
+    session_.SetRate(c.rate);
+    const long before = session_.cycles();
+    for (int i = 0; i < c.frames; ++i) session_.Advance(c.frame_s);
+    EXPECT_EQ(session_.cycles() - before, c.cycles);
+    EXPECT_EQ(host_.tick(), session_.cycles());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, CycleClock,
+    testing::Values(ClockCase{"at_1x_60_frames_a_second", 1, 1.0 / 64, 128, 36},
+                    ClockCase{"at_1x_7_frames_a_second", 1, 0.25, 8, 36},
+                    ClockCase{"at_2x_in_one_frame", 2, 1.0, 1, 36},
+                    ClockCase{"at_16x_30_frames_a_second", 16, 1.0 / 32, 32, 288},
+                    ClockCase{"at_64x_60_frames_a_second", 64, 1.0 / 64, 64, 1152}),
+    CaseName());
+
+TEST_F(UnitSessionTest, PausedRunsNoCycle) {
+    session_.TogglePause();
+    EXPECT_EQ(session_.Advance(5.0), 0);
+    EXPECT_FALSE(session_.WallSecondsToNextCycle().has_value());
+}
+
+TEST_F(UnitSessionTest, HeldWptIncStepsOncePerFiveCycles) {
+    session_.ClickControl("WPT_INC");
+    for (int i = 0; i < 40; ++i) session_.Cycle();
+    session_.Release();
+    const long released_at = session_.cycles();
+    for (int i = 0; i < 20; ++i) session_.Cycle();
+    const std::vector<ToChange>& changes = session_.to_changes();
+    ASSERT_GE(changes.size(), 2u);
+    // The first change is the unit showing waypoint 1; each step after it adds one.
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        EXPECT_EQ(changes[i].to_wpt, changes[i - 1].to_wpt + 1);
+        if (i > 1) {
+            EXPECT_GE(changes[i].cycle - changes[i - 1].cycle, 5);
+        }
+    }
+    // 40 held cycles with a latch of 5: the press and about 8 repeats. The display shows a
+    // step one cycle later, so the last shows at most one cycle after the release.
+    EXPECT_GE(changes.back().to_wpt, 8);
+    EXPECT_LE(changes.back().to_wpt, 10);
+    EXPECT_LE(changes.back().cycle, released_at + 1);
+}
+
+TEST_F(UnitSessionTest, PlanIsCopiedAndImported) {
+    WriteFile(work_.path() / "elsewhere.pln", kThreeWaypoints);
+    EXPECT_EQ(session_.OpenPlan(work_.path() / "elsewhere.pln"), 3u);
+    for (int i = 0; i < 3; ++i) session_.Cycle();
+    EXPECT_EQ(ReadFile(work_.path() / "PLAN.PLN"), kThreeWaypoints);
+    const std::vector<fly::Waypoint>& waypoints = session_.Waypoints();
+    ASSERT_EQ(waypoints.size(), 3u);
+    EXPECT_NEAR(waypoints[2].lat_deg, 47 + 20 / 60.0, 1e-4);
+    EXPECT_NEAR(waypoints[2].lon_deg, -(121 + 25 / 60.0), 1e-4);
+}
+
+struct BadPlan {
+    const char* name;
+    const char* text;   // nullptr: no such file
+    const char* message_part;
+};
+
+class UnreadablePlan : public UnitSessionTest, public testing::WithParamInterface<BadPlan> {};
+
+TEST_P(UnreadablePlan, LeavesTheWaypointsAsTheyWere) {
+    const std::string before = "1 0.82815289 2.13468313\n";
+    WriteFile(work_.path() / "WAYPOINTS.DAT", before);
+    WriteFile(work_.path() / "PLAN.PLN", kThreeWaypoints);
+    const fs::path dropped = work_.path() / "dropped.txt";
+    if (GetParam().text != nullptr) WriteFile(dropped, GetParam().text);
+    try {
+        session_.OpenPlan(dropped);
+        FAIL() << "accepted";
+    } catch (const fly::FlyError& error) {
+        EXPECT_NE(std::string(error.what()).find("dropped.txt"), std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find(GetParam().message_part), std::string::npos)
+            << error.what();
+    }
+    for (int i = 0; i < 3; ++i) session_.Cycle();
+    EXPECT_EQ(ReadFile(work_.path() / "WAYPOINTS.DAT"), before);
+    EXPECT_EQ(ReadFile(work_.path() / "PLAN.PLN"), kThreeWaypoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadablePlan,
+    testing::Values(BadPlan{"missing", nullptr, "cannot"},
+                    BadPlan{"not_a_plan", "hello\nworld\n", "waypoint"},
+                    BadPlan{"one_waypoint",
+                            "waypoint.0=ONE, I, N47* 00.00', W122* 00.00', +010000.00,\n",
+                            "two"}),
+    CaseName());
+
+}  // namespace

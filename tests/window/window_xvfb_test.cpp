@@ -1,0 +1,407 @@
+// `panelhost window` on a real X server (Xvfb, started here on a display of its own) driven by
+// real input events from xdotool: a waypoint keyed on the face and the keyboard, compared pixel
+// for pixel with the host's own drawing; WPT INC held down; Escape; no display at all.
+#include <gtest/gtest.h>
+
+#include <png.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "panel/face_table.h"
+#include "tests/support/case_name.h"
+#include "tests/support/skip_or_fail.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string Quoted(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+bool OnPath(const char* program) {
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+    const unsigned char* at(int x, int y) const { return &rgba[4 * (y * width + x)]; }
+};
+
+Image ReadPng(const fs::path& file) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    Image image;
+    if (png_image_begin_read_from_file(&png, file.c_str()) == 0) return image;
+    png.format = PNG_FORMAT_RGBA;
+    image.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr) == 0) return {};
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    return image;
+}
+
+// A process started with fork and exec; killed when still running at the end.
+class Child {
+public:
+    Child(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+          const fs::path& output) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            for (const std::string& setting : env) putenv(const_cast<char*>(setting.c_str()));
+            if (!output.empty()) {
+                freopen(output.c_str(), "w", stdout);
+                freopen((output.string() + ".err").c_str(), "w", stderr);
+            }
+            std::vector<char*> args;
+            for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+            args.push_back(nullptr);
+            execvp(args[0], args.data());
+            _exit(127);
+        }
+    }
+    // Asked to end first (Xvfb then removes its lock and socket), killed if it does not.
+    ~Child() {
+        if (pid_ <= 0 || status_) return;
+        kill(pid_, SIGTERM);
+        if (Wait(2s) < 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // The exit status, or -1 when it is still running after `limit`.
+    int Wait(std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!status_) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            } else if (std::chrono::steady_clock::now() > end) {
+                return -1;
+            } else {
+                std::this_thread::sleep_for(20ms);
+            }
+        }
+        return *status_;
+    }
+    pid_t pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+// One Xvfb for the suite, on the first display number that is free.
+class XServer {
+public:
+    XServer() {
+        for (int number = 71; number < 120 && !server_; ++number) {
+            if (fs::exists("/tmp/.X" + std::to_string(number) + "-lock") ||
+                fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
+                continue;
+            }
+            display_ = ":" + std::to_string(number);
+            server_ = std::make_unique<Child>(
+                std::vector<std::string>{"Xvfb", display_, "-screen", "0", "1600x1200x24",
+                                         "-nolisten", "tcp"},
+                std::vector<std::string>{}, fs::path("/dev/null"));
+            const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
+            for (int i = 0; i < 100 && !fs::exists(socket); ++i) std::this_thread::sleep_for(50ms);
+            if (!fs::exists(socket)) server_.reset();
+        }
+    }
+    bool running() const { return server_ != nullptr; }
+    const std::string& display() const { return display_; }
+
+    // Runs an X client command (xdotool ...) on this display; its output.
+    std::string Run(const std::string& command) const {
+        const std::string line = "DISPLAY=" + display_ + " " + command + " 2>/dev/null";
+        std::string output;
+        if (FILE* pipe = popen(line.c_str(), "r")) {
+            char buffer[256];
+            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+            pclose(pipe);
+        }
+        return output;
+    }
+
+private:
+    std::string display_;
+    std::unique_ptr<Child> server_;
+};
+
+XServer* g_server = nullptr;
+
+class WindowTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (OnPath("Xvfb") && OnPath("xdotool")) g_server = new XServer();
+    }
+    static void TearDownTestSuite() {
+        delete g_server;
+        g_server = nullptr;
+    }
+
+    void SetUp() override {
+        if (g_server == nullptr || !g_server->running()) {
+            SKIP_OR_FAIL_IN_CI("Xvfb and xdotool are needed (Debian: xvfb xdotool)");
+        }
+        dir_ = fs::temp_directory_path() /
+               ("window-test-" + std::to_string(getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Starts the window and waits until it is mapped; its X window id.
+    std::string Open(std::vector<std::string> args) {
+        std::vector<std::string> argv = {PANELHOST_PATH, "window", "--dir", dir_.string(),
+                                         "--stats"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        window_ = std::make_unique<Child>(argv,
+                                          std::vector<std::string>{"DISPLAY=" + g_server->display()},
+                                          dir_ / "stdout.txt");
+        std::string id = g_server->Run("timeout 10 xdotool search --sync --onlyvisible --pid " +
+                                       std::to_string(window_->pid()) + " --name 'QOR INS'");
+        id = id.substr(0, id.find('\n'));
+        if (!id.empty()) g_server->Run("xdotool windowfocus --sync " + id);
+        return id;
+    }
+    void Click(const std::string& window, const char* control, int scale) {
+        for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
+            if (std::string(area.control) != control) continue;
+            const int x = (area.box.x + area.box.width / 2) * scale;
+            const int y = (area.box.y + area.box.height / 2) * scale;
+            g_server->Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+                          std::to_string(y) + " click 1");
+        }
+    }
+    void Keys(const std::string& keys) { g_server->Run("xdotool key --delay 80 " + keys); }
+    std::string Stdout() const { return ReadFile(dir_ / "stdout.txt"); }
+
+    // Saves the window's pixels with F12 and reads them back.
+    Image Screenshot() {
+        fs::remove(dir_ / "window.png");
+        Keys("F12");
+        for (int i = 0; i < 100 && !fs::exists(dir_ / "window.png"); ++i) {
+            std::this_thread::sleep_for(30ms);
+        }
+        std::this_thread::sleep_for(100ms);
+        return ReadPng(dir_ / "window.png");
+    }
+
+    fs::path dir_;
+    std::unique_ptr<Child> window_;
+};
+
+struct ScaleCase {
+    const char* name;
+    int scale;
+};
+
+class KeyedWaypoint : public WindowTest, public testing::WithParamInterface<ScaleCase> {};
+
+// N 47°26.98' W 122°18.50' keyed at TO waypoint 1 over the sample route: SET and INSERT on the
+// face with the mouse, the hemispheres and digits on the keyboard.
+TEST_P(KeyedWaypoint, ShowsWhatTheHostDrawsAndIsStored) {
+    const int scale = GetParam().scale;
+    const std::string window = Open({SAMPLE_PLAN, "--scale", std::to_string(scale), "--rate", "16"});
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    std::this_thread::sleep_for(300ms);
+    Click(window, "SET", scale);
+    Keys("2 4 7 2 6 9 8 4 1 2 2 1 8 5 0");
+    Click(window, "INSERT", scale);
+    std::this_thread::sleep_for(300ms);
+    const Image shown = Screenshot();
+    ASSERT_EQ(shown.width, 670 * scale);
+
+    // The host draws the same presses in a scenario of its own.
+    std::ofstream scenario(dir_ / "keyed.scn");
+    scenario << "set main 1\ntick\n";
+    for (const char* key : {"SET", "2", "4", "7", "2", "6", "9", "8", "4", "1", "2", "2", "1",
+                            "8", "5", "0", "INSERT"}) {
+        scenario << "click " << key << "\ntick 6\n";
+    }
+    scenario << "tick 18\nsnapshot host.png\n";
+    scenario.close();
+    const std::string run = Quoted(PANELHOST_PATH) + " run --dir " + Quoted(dir_.string() + "/host") +
+                            " " + Quoted((dir_ / "keyed.scn").string()) + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    const Image drawn = ReadPng(dir_ / "host" / "host.png");
+    ASSERT_EQ(drawn.width, 350);
+
+    int compared = 0;
+    for (const FaceElement& element : FACE_ELEMENTS) {
+        if (element.kind != ELEMENT_STRING) continue;
+        int differing = 0;
+        for (int y = element.position.y; y < element.position.y + element.size.height; ++y) {
+            for (int x = element.position.x; x < element.position.x + element.size.width; ++x) {
+                const unsigned char* want = drawn.at(x, y);
+                for (int dy = 0; dy < scale; ++dy) {
+                    for (int dx = 0; dx < scale; ++dx) {
+                        const unsigned char* got = shown.at(x * scale + dx, y * scale + dy);
+                        differing += got[0] != want[0] || got[1] != want[1] || got[2] != want[2];
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << element.name;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 7);
+
+    Keys("Escape");
+    EXPECT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    const std::string waypoints = ReadFile(dir_ / "WAYPOINTS.DAT");
+    EXPECT_EQ(waypoints.substr(0, waypoints.find('\n')), "1 0.82815289 2.13468313");
+    EXPECT_EQ(std::count(waypoints.begin(), waypoints.end(), '\n'), 13) << waypoints;
+    // The crew's files and the screenshot; nothing of the import's left behind.
+    EXPECT_FALSE(fs::exists(dir_ / "WPOINTS.TMP"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, KeyedWaypoint,
+                         testing::Values(ScaleCase{"one", 1}, ScaleCase{"two", 2}), CaseName());
+
+struct HoldCase {
+    const char* name;
+    const char* press;     // xdotool words that press and hold
+    const char* release;
+};
+
+class HeldWptInc : public WindowTest, public testing::WithParamInterface<HoldCase> {};
+
+TEST_P(HeldWptInc, StepsAtMostOncePerFiveCycles) {
+    const std::string window = Open({"--scale", "1"});
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    std::this_thread::sleep_for(300ms);
+    for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
+        if (std::string(area.control) == "WPT_INC") {
+            g_server->Run("xdotool mousemove --window " + window + " " +
+                          std::to_string(area.box.x + 20) + " " + std::to_string(area.box.y + 20));
+        }
+    }
+    g_server->Run(std::string("xdotool ") + GetParam().press);
+    std::this_thread::sleep_for(1500ms);
+    g_server->Run(std::string("xdotool ") + GetParam().release);
+    std::this_thread::sleep_for(300ms);
+    Keys("Escape");
+    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+
+    std::istringstream lines(Stdout());
+    std::string word;
+    std::vector<std::pair<long, int>> changes;
+    long cycles = 0;
+    while (lines >> word) {
+        if (word == "cycles") lines >> cycles;
+        if (word == "to_wpt") {
+            long cycle = 0;
+            int to = 0;
+            lines >> cycle >> to;
+            changes.emplace_back(cycle, to);
+        }
+    }
+    // 1.5 s held at 18 cycles a second: about 27 cycles, so 5 or 6 steps after waypoint 1.
+    ASSERT_GE(changes.size(), 5u) << Stdout();
+    EXPECT_LE(changes.size(), 8u) << Stdout();
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        EXPECT_EQ(changes[i].second, changes[i - 1].second + 1);
+        if (i > 1) {
+            EXPECT_GE(changes[i].first - changes[i - 1].first, 5) << Stdout();
+        }
+    }
+    EXPECT_GT(cycles, 27);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, HeldWptInc,
+    testing::Values(HoldCase{"mouse_button", "mousedown 1", "mouseup 1"},
+                    HoldCase{"key_i", "keydown i", "keyup i"}),
+    CaseName());
+
+TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsTwo) {
+    const fs::path err = fs::temp_directory_path() / ("window-nodisplay-" + std::to_string(getpid()));
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                Quoted(PANELHOST_PATH) + " window --dir " +
+                                Quoted(err.string() + ".d") + " 2>" + Quoted(err.string());
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string message = ReadFile(err);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_NE(message.find("no display"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(err.string() + ".d"));
+    fs::remove(err);
+}
+
+struct RefusedCase {
+    const char* name;
+    std::vector<std::string> args;   // after "window"; PLAN stands for the bad plan's path
+    const char* message_part;
+};
+
+class RefusedCommandLine : public testing::TestWithParam<RefusedCase> {};
+
+// Refused before any window opens, so this runs without a display too; the working directory's
+// waypoints stay as they were.
+TEST_P(RefusedCommandLine, ExitsTwoNamingTheFaultAndKeepsTheWaypoints) {
+    const fs::path dir = fs::temp_directory_path() /
+                         ("window-refused-" + std::to_string(getpid()) + GetParam().name);
+    fs::create_directories(dir);
+    std::ofstream(dir / "WAYPOINTS.DAT") << "1 0.82815289 2.13468313\n";
+    std::ofstream(dir / "notes.PLN") << "[flightplan]\ntitle=no waypoints here\n";
+    std::string command = "env -u DISPLAY " + Quoted(PANELHOST_PATH) + " window --dir " +
+                          Quoted(dir.string());
+    for (const std::string& arg : GetParam().args) {
+        command += " " + Quoted(arg == "PLAN" ? (dir / "notes.PLN").string() : arg);
+    }
+    command += " 2>" + Quoted((dir / "err.txt").string());
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string message = ReadFile(dir / "err.txt");
+    EXPECT_NE(message.find(GetParam().message_part), std::string::npos) << message;
+    EXPECT_EQ(ReadFile(dir / "WAYPOINTS.DAT"), "1 0.82815289 2.13468313\n");
+    EXPECT_FALSE(fs::exists(dir / "PLAN.PLN"));
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedCommandLine,
+    testing::Values(RefusedCase{"plan_without_waypoints", {"PLAN"}, "notes.PLN:2: no waypoint"},
+                    RefusedCase{"rate_not_offered", {"--rate", "3"}, "--rate: 3 is not one of"},
+                    RefusedCase{"start_without_longitude", {"--at", "47.5"}, "--at:"},
+                    RefusedCase{"wind_above_airspeed", {"--tas", "100", "--wind", "90/120"},
+                                "--wind: a wind of 120 kt"}),
+    CaseName());
+
+}  // namespace
