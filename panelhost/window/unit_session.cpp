@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "host/host_units.h"
 #include "host/panel_interface.h"
@@ -27,21 +29,26 @@ constexpr double kMostDueCycles = 64 * TICKS_PER_SECOND / 4.0;
 }  // namespace
 
 UnitSession::UnitSession(PanelHost& host, const fly::Aircraft& aircraft,
-                         const fs::path& work_dir)
-    : host_(host), aircraft_(aircraft), work_dir_(work_dir) {
+                         const fs::path& work_dir, SessionRecorder* recorder)
+    : host_(host), recorder_(recorder), aircraft_(aircraft), work_dir_(work_dir) {
     SetVariable(TOKEN_AP_MASTER, 1);
     SetVariable(TOKEN_AP_HEADING, 1);
     Cycle();
 }
 
 void UnitSession::SetVariable(std::uint32_t token, double value) {
+    if (recorder_ != nullptr) recorder_->SetVariable(token, value);
     host_.variables().Set(token, value);
 }
 
 void UnitSession::Cycle() {
     for (const fly::HostValue& v : fly::AircraftHostValues(aircraft_)) SetVariable(v.token, v.value);
+    if (recorder_ != nullptr) recorder_->Cycle();
     host_.Cycle();
-    if (held_) host_.Repeat(*held_);
+    if (held_) {
+        if (recorder_ != nullptr) recorder_->Repeat(*held_);
+        host_.Repeat(*held_);
+    }
     ++cycles_;
 
     const std::optional<std::uint32_t> bug = host_.LastEventValue(EVENT_HEADING_BUG_SET);
@@ -68,6 +75,11 @@ void UnitSession::Cycle() {
 }
 
 const MouseArea* UnitSession::ClickAt(PixelPoint point) {
+    if (recorder_ != nullptr) recorder_->Click(point);
+    return ClickUnrecorded(point);
+}
+
+const MouseArea* UnitSession::ClickUnrecorded(PixelPoint point) {
     const MouseArea* area = host_.Click(point);
     held_.reset();
     if (area != nullptr && (area->mouse_flags & MOUSE_REPEAT) != 0) held_ = point;
@@ -84,6 +96,13 @@ void UnitSession::Release() { held_.reset(); }
 std::size_t UnitSession::OpenPlan(const fs::path& plan) {
     const std::size_t waypoints = fly::ReadPlanRoute(plan).size();
     const fs::path target = work_dir_ / "PLAN.PLN";
+    if (recorder_ != nullptr) {
+        std::ifstream in(plan, std::ios::binary);
+        if (!in.is_open()) throw fly::FlyError(plan.string() + ": cannot be read");
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        recorder_->PlanDropped(bytes.str());   // the file and the PLAN click
+    }
     std::error_code error;
     if (!fs::equivalent(plan, target, error)) {
         fs::copy_file(plan, target, fs::copy_options::overwrite_existing, error);
@@ -92,7 +111,7 @@ std::size_t UnitSession::OpenPlan(const fs::path& plan) {
                                 error.message());
         }
     }
-    ClickControl("PLAN");
+    ClickUnrecorded(*ControlCentre("PLAN"));
     return waypoints;
 }
 

@@ -14,6 +14,7 @@
 #include "panelhost/fly/aircraft.h"
 #include "panelhost/fly/route.h"
 #include "panelhost/panel_host.h"
+#include "panelhost/session_recorder.h"
 
 namespace window {
 
@@ -30,9 +31,10 @@ struct ToChange {
 class UnitSession {
 public:
     // Feeds the aircraft's state and the autopilot inputs, and runs the first cycle, so that
-    // the unit has power before the first click.
+    // the unit has power before the first click. With a recorder, every input is told to it
+    // just before the host gets it.
     UnitSession(PanelHost& host, const fly::Aircraft& aircraft,
-                const std::filesystem::path& work_dir);
+                const std::filesystem::path& work_dir, SessionRecorder* recorder = nullptr);
 
     // Inputs.
     void SetVariable(std::uint32_t token, double value);
@@ -75,7 +77,10 @@ public:
     const std::vector<fly::Waypoint>& Waypoints();
 
 private:
+    const MouseArea* ClickUnrecorded(PixelPoint point);
+
     PanelHost& host_;
+    SessionRecorder* recorder_;
     fly::Aircraft aircraft_;
     std::filesystem::path work_dir_;
     long cycles_ = 0;

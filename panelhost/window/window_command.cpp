@@ -355,9 +355,19 @@ int Run(const WindowOptions& options) {
     }
     const WindowLayout layout = LayoutAtScale(scale);
 
+    const std::optional<fs::path> record =
+        options.record ? std::optional<fs::path>(fs::absolute(*options.record)) : std::nullopt;
     WorkDirectory work(options.dir);
+    // Made before the module is loaded, so the recording starts from the unit's files as the
+    // module will first find them.
+    std::unique_ptr<SessionRecorder> recorder;
+    if (record) {
+        recorder = std::make_unique<SessionRecorder>(
+            *record, RecordOptions{{"Recorded by panelhost window" +
+                                    (plan.empty() ? std::string() : " on " + plan.filename().string())}});
+    }
     PanelHost host(module);
-    UnitSession session(host, aircraft, work.path());
+    UnitSession session(host, aircraft, work.path(), recorder.get());
     session.SetRate(options.rate);
 
     Owned<SDL_Window> window(SDL_CreateWindow("QOR INS", SDL_WINDOWPOS_CENTERED,
@@ -372,6 +382,10 @@ int Run(const WindowOptions& options) {
                 " waypoints, imported as PLAN.PLN. F1: keys");
     }
     app.Run();
+    if (recorder) {
+        recorder->Finish(host);
+        std::cerr << "panelhost window: session recorded in " << recorder->path().string() << "\n";
+    }
     host.Close();
     if (options.stats) PrintStats(session, app.stats());
     return 0;

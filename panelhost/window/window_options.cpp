@@ -46,6 +46,8 @@ WindowOptions ParseWindowOptions(std::span<const std::string> args) {
             options.dir = value();
         } else if (word == "--module") {
             options.module = value();
+        } else if (word == "--record") {
+            options.record = value();
         } else if (word.rfind("-", 0) == 0 && word.size() > 1) {
             throw fly::FlyError(word + ": unknown option");
         } else if (have_plan) {
@@ -78,6 +80,10 @@ std::string WindowUsage() {
            "  --dir DIR             working directory of the unit, where WAYPOINTS.DAT stays\n"
            "                        (default the current directory)\n"
            "  --module PATH         gauge module (default QOR_INS.gau beside panelhost)\n"
+           "  --record FILE         write the session as a scenario that `panelhost run FILE`\n"
+           "                        replays: the unit's files at the start, every host\n"
+           "                        variable set, cycle, click and held-key repeat, and at the\n"
+           "                        end what the displays, lamps, heading bug and files show\n"
            "  --stats               on exit print cycles, frames, frame times and the TO\n"
            "                        waypoint changes\n"
            "Mouse: a left click on the face works the control under the pointer (the pointer\n"

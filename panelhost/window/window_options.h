@@ -18,6 +18,7 @@ struct StartPoint {
 struct WindowOptions {
     std::filesystem::path plan;                   // empty: none named
     std::optional<std::filesystem::path> module;
+    std::optional<std::filesystem::path> record;  // the session written as a scenario
     std::filesystem::path dir = ".";              // the unit's working directory
     fly::AircraftConfig aircraft;
     std::optional<StartPoint> at;

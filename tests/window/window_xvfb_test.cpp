@@ -1,6 +1,7 @@
 // `panelhost window` on a real X server (Xvfb, started here on a display of its own) driven by
 // real input events from xdotool: a waypoint keyed on the face and the keyboard, compared pixel
-// for pixel with the host's own drawing; WPT INC held down; Escape; no display at all.
+// for pixel with the host's own drawing; WPT INC held down; a recorded session replayed;
+// Escape; no display at all.
 #include <gtest/gtest.h>
 
 #include <png.h>
@@ -347,6 +348,56 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(HoldCase{"mouse_button", "mousedown 1", "mouseup 1"},
                     HoldCase{"key_i", "keydown i", "keyup i"}),
     CaseName());
+
+class RecordedSession : public WindowTest {
+protected:
+    // `panelhost run` of a scenario in a directory of its own: the exit status and the output.
+    std::pair<int, std::string> Replay(const fs::path& scenario, const std::string& name) {
+        const fs::path out = dir_ / (name + ".txt");
+        const std::string run = Quoted(PANELHOST_PATH) + " run " + Quoted(scenario.string()) +
+                                " >" + Quoted(out.string()) + " 2>&1";
+        const int status = std::system(run.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out)};
+    }
+};
+
+// A session flown by hand (a plan imported, a waypoint keyed, HOLD engaged, WPT INC held while
+// the aircraft moves) replays under `panelhost run` with every expectation holding; the same
+// recording without its INSERT click does not.
+TEST_F(RecordedSession, ReplaysWithEveryExpectationHolding) {
+    const fs::path recording = dir_ / "session.scn";
+    const std::string window =
+        Open({SAMPLE_PLAN, "--scale", "1", "--rate", "16", "--record", recording.string()});
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    std::this_thread::sleep_for(300ms);
+    Click(window, "SET", 1);
+    Keys("2 4 7 2 6 9 8 4 1 2 2 1 8 5 0 Return h a");
+    g_server->Run("xdotool keydown i");
+    std::this_thread::sleep_for(600ms);
+    g_server->Run("xdotool keyup i");
+    std::this_thread::sleep_for(500ms);
+    Keys("Escape");
+    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+
+    const std::string recorded = ReadFile(recording);
+    for (const char* part : {"write PLAN.PLN", "click PLAN", "click SET", "click INSERT",
+                             "click HOLD", "repeat WPT_INC", "expect text left",
+                             "expect file WAYPOINTS.DAT"}) {
+        EXPECT_NE(recorded.find(part), std::string::npos) << part << " in\n" << recorded;
+    }
+    const auto [status, output] = Replay(recording, "replay");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("1 passed, 0 failed"), std::string::npos) << output;
+
+    std::string without_insert = recorded;
+    const std::size_t insert = without_insert.find("click INSERT\n");
+    ASSERT_NE(insert, std::string::npos);
+    without_insert.erase(insert, std::string("click INSERT\n").size());
+    std::ofstream(dir_ / "changed.scn") << without_insert;
+    const auto [changed_status, changed_output] = Replay(dir_ / "changed.scn", "changed");
+    EXPECT_EQ(changed_status, 1) << changed_output;
+    EXPECT_NE(changed_output.find("expected"), std::string::npos) << changed_output;
+}
 
 TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsTwo) {
     const fs::path err = fs::temp_directory_path() / ("window-nodisplay-" + std::to_string(getpid()));
