@@ -284,7 +284,12 @@ private:
         }
         if (screenshot_) {
             screenshot_ = false;
-            SaveScreenshot(target);
+            // A picture that cannot be saved is said in the strip; the session flies on.
+            try {
+                SaveScreenshot(target);
+            } catch (const std::runtime_error& error) {
+                Say(std::string("window.png not saved: ") + error.what());
+            }
         }
         dirty_ = false;
     }
@@ -300,8 +305,11 @@ private:
                 picture.at(x, y) = Rgba{row[4 * x], row[4 * x + 1], row[4 * x + 2], 255};
             }
         }
+        // Written whole under another name first, so no one ever reads half a picture.
         const fs::path file = work_dir_ / "window.png";
-        WritePng(picture, file);
+        const fs::path part = work_dir_ / "window.png.part";
+        WritePng(picture, part);
+        fs::rename(part, file);
         Say("saved " + file.string());
     }
 

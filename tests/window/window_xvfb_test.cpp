@@ -214,7 +214,8 @@ protected:
     Image Screenshot() {
         fs::remove(dir_ / "window.png");
         Keys("F12");
-        for (int i = 0; i < 100 && !fs::exists(dir_ / "window.png"); ++i) {
+        // Up to 10 s: a sanitizer build writes a 2x picture slowly.
+        for (int i = 0; i < 330 && !fs::exists(dir_ / "window.png"); ++i) {
             std::this_thread::sleep_for(30ms);
         }
         std::this_thread::sleep_for(100ms);
