@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libfreetype-dev libcairo2-dev libgeographiclib-dev libsdl2-dev
-  xvfb xdotool
+  xvfb xauth xfonts-base xdotool
   fonts-liberation fonts-dseg locales
 )
 # Extra package lists may be appended by scripts that need more (see scripts/test.sh).
