@@ -2,7 +2,6 @@
 // face's controls, the displays and the face's elements, so the guide keeps up with the host.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "panelhost/mouse_areas.h"
 #include "panelhost/scenario.h"
 #include "tests/support/case_name.h"
+#include "tests/support/source_file.h"
 
 namespace {
 
@@ -49,14 +49,7 @@ const NameSource kSources[] = {
     {"elements", ElementNames},
 };
 
-std::string BuilderGuide() {
-    const std::string path = std::string(INS_SOURCE_DIR) + "/docs/panel-builder-guide.md";
-    std::ifstream in(path);
-    if (!in) ADD_FAILURE() << "cannot read " << path;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string BuilderGuide() { return ReadSourceFile("docs/panel-builder-guide.md"); }
 
 class GuideNamesTest : public testing::TestWithParam<NameSource> {};
 

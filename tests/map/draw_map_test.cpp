@@ -108,6 +108,13 @@ protected:
         return view;
     }
 
+    // The scene drawn into a PNG file as the case's view shows it, and read back.
+    Surface Drawn(const MapScene& scene, const MapView& view) {
+        const std::filesystem::path file = dir_.path() / "map.png";
+        moving_map::WriteMapPng(scene, view, file);
+        return ReadPng(file);
+    }
+
     WorkDir dir_;
 };
 
@@ -115,9 +122,7 @@ TEST_P(MapPicture, MarkersLegsAircraftAndBackgroundInTheirColours) {
     const PictureCase& c = GetParam();
     const MapScene scene = Scene(c.heading_deg);
     const MapView view = ViewFor(scene);
-    const std::filesystem::path file = dir_.path() / "map.png";
-    moving_map::WriteMapPng(scene, view, file);
-    const Surface png = ReadPng(file);
+    const Surface png = Drawn(scene, view);
     ASSERT_EQ(cairo_image_surface_get_width(png.get()), 800);
     ASSERT_EQ(cairo_image_surface_get_height(png.get()), 600);
 
@@ -158,9 +163,7 @@ TEST_P(MapPicture, AircraftPointsAlongItsHeading) {
     const PictureCase& c = GetParam();
     const MapScene scene = Scene(c.heading_deg);
     const MapView view = ViewFor(scene);
-    const std::filesystem::path file = dir_.path() / "map.png";
-    moving_map::WriteMapPng(scene, view, file);
-    const Surface png = ReadPng(file);
+    const Surface png = Drawn(scene, view);
 
     // Places on the symbol in its own units (nose up, 34 long), inside it or outside: the nose
     // and the wings' middles are inside, the space ahead of the wings is not.

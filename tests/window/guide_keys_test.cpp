@@ -2,14 +2,13 @@
 // the table shows up as a fault here rather than as a stale guide.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "panelhost/window/key_map.h"
 #include "tests/support/case_name.h"
+#include "tests/support/source_file.h"
 
 namespace window {
 // Cases print as their keys in test listings, not as the bytes of the record.
@@ -18,14 +17,7 @@ void PrintTo(const KeyBinding& binding, std::ostream* out) { *out << binding.lab
 
 namespace {
 
-std::string BuilderGuide() {
-    const std::string path = std::string(INS_SOURCE_DIR) + "/docs/panel-builder-guide.md";
-    std::ifstream in(path);
-    if (!in) ADD_FAILURE() << "cannot read " << path;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string BuilderGuide() { return ReadSourceFile("docs/panel-builder-guide.md"); }
 
 // The keys of a binding as the user reads them ("i, keypad +" is `i` and `keypad +`); the
 // mouse wheel stands beside the page keys in words.
