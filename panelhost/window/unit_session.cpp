@@ -96,12 +96,13 @@ void UnitSession::Release() { held_.reset(); }
 std::size_t UnitSession::OpenPlan(const fs::path& plan) {
     const std::size_t waypoints = fly::ReadPlanRoute(plan).size();
     const fs::path target = work_dir_ / "PLAN.PLN";
+    std::string bytes;
     if (recorder_ != nullptr) {
         std::ifstream in(plan, std::ios::binary);
         if (!in.is_open()) throw fly::FlyError(plan.string() + ": cannot be read");
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        recorder_->PlanDropped(bytes.str());   // the file and the PLAN click
+        std::ostringstream text;
+        text << in.rdbuf();
+        bytes = text.str();
     }
     std::error_code error;
     if (!fs::equivalent(plan, target, error)) {
@@ -111,6 +112,8 @@ std::size_t UnitSession::OpenPlan(const fs::path& plan) {
                                 error.message());
         }
     }
+    // Recorded once the copy has taken, so a refused copy leaves no import in the recording.
+    if (recorder_ != nullptr) recorder_->PlanDropped(bytes);   // the file and the PLAN click
     ClickUnrecorded(*ControlCentre("PLAN"));
     return waypoints;
 }
