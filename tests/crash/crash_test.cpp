@@ -36,14 +36,6 @@ constexpr char NO_FILE[] = "";      // as the old file: there is none
 // Coordinates a float holds exactly, so that an insert rewrites the other records unchanged.
 constexpr char OLD_FILE[] =
     "1 0.25000000 0.50000000\n2 0.12500000 0.75000000\n3 0.37500000 0.62500000\n";
-constexpr char PLAN[] =
-    "[flightplan]\n"
-    "title=Two waypoints\n"
-    "waypoint.0=ALPHA, I, N47* 26.98', W122* 18.50', +023000.00,\n"
-    "waypoint.1=BRAVO, I, S33* 51.50', E151* 12.25', +023000.00,\n";
-constexpr char IMPORTED[] = "1 0.82815289 2.13468313\n2 -0.59093940 -2.63901067\n";
-// N 47°26.98' W 122°18.50', keyed after SET.
-constexpr char KEYED_DIGITS[] = "247269841221850";
 constexpr char KEYED_AS_2[] =
     "1 0.25000000 0.50000000\n2 0.82815289 2.13468313\n3 0.37500000 0.62500000\n";
 constexpr char KEYED_AS_1[] = "1 0.82815289 2.13468313\n";
@@ -63,8 +55,8 @@ struct CrashCase {
 const CrashCase CASES[] = {
     {"InsertReplacesRecord", Operation::INSERT, 2, OLD_FILE, KEYED_AS_2},
     {"InsertCreatesFile", Operation::INSERT, 1, NO_FILE, KEYED_AS_1},
-    {"ImportReplacesList", Operation::IMPORT, 0, OLD_FILE, IMPORTED},
-    {"ImportCreatesFile", Operation::IMPORT, 0, NO_FILE, IMPORTED},
+    {"ImportReplacesList", Operation::IMPORT, 0, OLD_FILE, TWO_WAYPOINT_FILE},
+    {"ImportCreatesFile", Operation::IMPORT, 0, NO_FILE, TWO_WAYPOINT_FILE},
 };
 
 std::string ReadFile(const fs::path& path) {
@@ -101,7 +93,7 @@ public:
     // Runs the operation, dying at kill point `die_at` (0: none); never returns.
     [[noreturn]] void Run(int die_at) {
         if (case_.operation == Operation::INSERT) {
-            crew_.KeyIn(case_.number, KEYED_DIGITS);
+            crew_.KeyIn(case_.number, FIRST_WAYPOINT_DIGITS);
             DieAtCall(die_at);
             crew_.Press(OnInsert);
         } else {
@@ -138,11 +130,11 @@ protected:
         }
         const CrashCase& c = GetParam();
         if (*c.old_file != '\0') dir.Write("WAYPOINTS.DAT", c.old_file);
-        dir.Write("PLAN.PLN", PLAN);
+        dir.Write("PLAN.PLN", TWO_WAYPOINT_PLAN);
     }
 
     std::map<std::string, std::string> Completed() const {
-        return {{"PLAN.PLN", PLAN}, {"WAYPOINTS.DAT", GetParam().new_file}};
+        return {{"PLAN.PLN", TWO_WAYPOINT_PLAN}, {"WAYPOINTS.DAT", GetParam().new_file}};
     }
 
     // What a death may leave: the plan, the old file or the new one, one temporary file.
@@ -150,7 +142,7 @@ protected:
         const CrashCase& c = GetParam();
         std::map<std::string, std::string> files = Listing(dir.path());
         const std::string shown = Show(files);
-        EXPECT_EQ(files["PLAN.PLN"], PLAN) << "killed at " << die_at << ":\n" << shown;
+        EXPECT_EQ(files["PLAN.PLN"], TWO_WAYPOINT_PLAN) << "killed at " << die_at << ":\n" << shown;
         files.erase("PLAN.PLN");
         auto waypoints = files.find("WAYPOINTS.DAT");
         if (waypoints == files.end()) {

@@ -32,14 +32,6 @@ namespace fs = std::filesystem;
 
 constexpr char OLD_FILE[] =
     "1 0.10000000 0.20000000\n2 0.30000000 0.40000000\n3 0.50000000 0.60000000\n";
-constexpr char PLAN[] =
-    "[flightplan]\n"
-    "title=Two waypoints\n"
-    "waypoint.0=ALPHA, I, N47* 26.98', W122* 18.50', +023000.00,\n"
-    "waypoint.1=BRAVO, I, S33* 51.50', E151* 12.25', +023000.00,\n";
-constexpr char IMPORTED[] = "1 0.82815289 2.13468313\n2 -0.59093940 -2.63901067\n";
-// N 47°26.98' W 122°18.50' keyed and inserted as waypoint 2.
-constexpr char KEYED_DIGITS[] = "247269841221850";
 constexpr char KEYED_RECORD[] = "2 0.82815289 2.13468313";
 
 enum class Operation { INSERT, IMPORT };
@@ -119,7 +111,7 @@ protected:
 
     void Cycle() { crew.Cycle(); }
     void Type(MouseOperation operation) { crew.Type(operation); }
-    void KeyInWaypoint2() { crew.KeyIn(2, KEYED_DIGITS); }
+    void KeyInWaypoint2() { crew.KeyIn(2, FIRST_WAYPOINT_DIGITS); }
 
     // Runs the operation with the fault made at its moment. Empty, or why it was not made.
     std::string RunWithFault(const Fault& fault, std::string& listing_before) {
@@ -207,7 +199,7 @@ std::string TurnPlanIntoDirectory(FileFaultTest& t) {
 // Puts the plan back as a file, whether it was removed or turned into a directory.
 void RestorePlan(FileFaultTest& t) {
     fs::remove_all(t.place / "PLAN.PLN");
-    WriteFile(t.place / "PLAN.PLN", PLAN);
+    WriteFile(t.place / "PLAN.PLN", TWO_WAYPOINT_PLAN);
 }
 
 std::string CutFilesAt30Bytes(FileFaultTest&) {
@@ -263,7 +255,7 @@ TEST_P(FileFaultTest, OldFileStaysNothingIsLeftAndTheUnitRecovers) {
         if (!why.empty()) SKIP_OR_FAIL_IN_CI("no memory file system of our own: " + why);
     }
     ASSERT_TRUE(WriteFile(place / "WAYPOINTS.DAT", OLD_FILE));
-    ASSERT_TRUE(WriteFile(place / "PLAN.PLN", PLAN));
+    ASSERT_TRUE(WriteFile(place / "PLAN.PLN", TWO_WAYPOINT_PLAN));
     Cycle();
     ASSERT_EQ(ins_state.last_wpt_number, 3);
 
@@ -290,7 +282,7 @@ TEST_P(FileFaultTest, OldFileStaysNothingIsLeftAndTheUnitRecovers) {
     RunAgain(fault);
     const std::string written = ReadFile(place / "WAYPOINTS.DAT");
     if (fault.operation == Operation::IMPORT) {
-        EXPECT_EQ(written, IMPORTED);
+        EXPECT_EQ(written, TWO_WAYPOINT_FILE);
     } else {
         EXPECT_NE(written.find(KEYED_RECORD), std::string::npos) << written;
         EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 3) << written;

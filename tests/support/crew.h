@@ -11,6 +11,16 @@
 #include "state/ins_state.h"
 #include "tests/support/fake_host.h"
 
+// A plan of two waypoints, the waypoint file its import writes, and the keypad digits of its
+// first waypoint, N 47°26.98' W 122°18.50', as keyed after SET.
+inline constexpr char TWO_WAYPOINT_PLAN[] =
+    "[flightplan]\n"
+    "title=Two waypoints\n"
+    "waypoint.0=ALPHA, I, N47* 26.98', W122* 18.50', +023000.00,\n"
+    "waypoint.1=BRAVO, I, S33* 51.50', E151* 12.25', +023000.00,\n";
+inline constexpr char TWO_WAYPOINT_FILE[] = "1 0.82815289 2.13468313\n2 -0.59093940 -2.63901067\n";
+inline constexpr char FIRST_WAYPOINT_DIGITS[] = "247269841221850";
+
 class Crew {
 public:
     explicit Crew(FakeHost& host) : host_(host) {}
