@@ -6,8 +6,8 @@
 #            the guides. A tarball rather than a .deb: it runs from wherever it is unpacked,
 #            without root, and the package test runs it so; a .deb installs into the system.
 # Everything lies in one folder, as in the build tree: panelhost finds QOR_INS.gau and
-# examples/sample-route.PLN beside itself (panelhost/beside_program.h) and the sound library
-# through its RPATH, $ORIGIN.
+# examples/sample-route.PLN beside itself (panelhost/modulehost/beside_program.h) and the sound
+# library through its RPATH, $ORIGIN.
 
 # The guides, their pictures and the scenarios that draw them: whatever docs/ holds of these
 # kinds, in its own folders. The package test expects every such file of the source tree's docs/

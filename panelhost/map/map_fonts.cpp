@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "panelhost/font_files.h"
+#include "panelhost/drawing/font_files.h"
 #include "panelhost/map/map_error.h"
 
 namespace moving_map {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "panelhost/code_page.h"
+#include "panelhost/drawing/code_page.h"
 
 namespace moving_map {
 namespace {

@@ -9,12 +9,12 @@
 #include <ostream>
 
 #include "host/panel_interface.h"
-#include "panelhost/fly/aircraft.h"
-#include "panelhost/fly/flight_stats.h"
-#include "panelhost/fly/host_feed.h"
+#include "panelhost/flight/aircraft.h"
+#include "panelhost/flight/flight_stats.h"
+#include "panelhost/flight/host_feed.h"
 #include "tests/support/case_name.h"
 
-namespace fly {
+namespace flight {
 namespace {
 
 struct WindCase {
@@ -96,4 +96,4 @@ TEST(HostFeed, RawUnitsOfEachToken) {
 }
 
 }  // namespace
-}  // namespace fly
+}  // namespace flight

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "panelhost/fly/flight.h"
+#include "panelhost/commands/fly/route_flight.h"
 #include "tests/support/work_dir.h"
 
 namespace fly {
@@ -13,7 +13,7 @@ namespace {
 
 // Takes the plan into its waypoint file on a PLAN click, then sends a fixed heading bug for a
 // number of cycles after HOLD and none afterwards.
-class ScriptedUnit : public UnitPanel {
+class ScriptedUnit : public flight::UnitPanel {
 public:
     ScriptedUnit(const std::filesystem::path& dir, long steering_cycles)
         : dir_(dir), steering_cycles_(steering_cycles) {}
@@ -52,7 +52,7 @@ protected:
         settings.work_dir = dir_.path();
         settings.out_dir = dir_.path();
         std::ostringstream out;
-        const std::vector<Waypoint> route = {{47.0, -122.33, 1}, {46.6667, -121.5, 2}};
+        const std::vector<flight::Waypoint> route = {{47.0, -122.33, 1}, {46.6667, -121.5, 2}};
         return Fly(unit, route, settings, out);
     }
     WorkDir dir_;

@@ -2,9 +2,9 @@
 // from the route's legs.
 #include <gtest/gtest.h>
 
-#include "panelhost/fly/flight_stats.h"
+#include "panelhost/flight/flight_stats.h"
 
-namespace fly {
+namespace flight {
 namespace {
 
 // A route along the equator: 0, 1 and 2 degrees east.
@@ -62,4 +62,4 @@ TEST(Passages, LastWaypointNeedsTheApproachWithinHalfAMile) {
 }
 
 }  // namespace
-}  // namespace fly
+}  // namespace flight

@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "panelhost/fly/fly_error.h"
-#include "panelhost/fly/fly_options.h"
+#include "panelhost/commands/fly/fly_options.h"
+#include "panelhost/flight/flight_error.h"
 #include "tests/support/case_name.h"
 
 namespace fly {
@@ -43,7 +43,7 @@ TEST_P(BadOption, IsRefusedWithItsName) {
     try {
         ParseFlyOptions(GetParam().args);
         FAIL() << "accepted";
-    } catch (const FlyError& error) {
+    } catch (const flight::FlightError& error) {
         EXPECT_STREQ(error.what(), GetParam().message);
     }
 }

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <ostream>
 
-#include "panelhost/fly/fly_error.h"
-#include "panelhost/fly/route.h"
+#include "panelhost/flight/flight_error.h"
+#include "panelhost/flight/route.h"
 #include "tests/support/case_name.h"
 #include "tests/support/work_dir.h"
 
-namespace fly {
+namespace flight {
 namespace {
 
 struct CoordinateCase {
@@ -66,7 +66,7 @@ protected:
     std::string ErrorOf(const std::filesystem::path& plan) {
         try {
             ReadPlanRoute(plan);
-        } catch (const FlyError& error) {
+        } catch (const FlightError& error) {
             return error.what();
         }
         return "no error";
@@ -107,4 +107,4 @@ TEST_F(PlanRoute, WaypointFileRecordsAreWestPositiveRadians) {
 }
 
 }  // namespace
-}  // namespace fly
+}  // namespace flight

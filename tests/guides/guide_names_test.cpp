@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "panel/face_table.h"
-#include "panelhost/host_variables.h"
-#include "panelhost/mouse_areas.h"
-#include "panelhost/scenario.h"
+#include "panelhost/modulehost/host_variables.h"
+#include "panelhost/modulehost/mouse_areas.h"
+#include "panelhost/scenario/scenario.h"
 #include "tests/support/case_name.h"
 #include "tests/support/source_file.h"
 

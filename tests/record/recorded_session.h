@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "panelhost/mouse_areas.h"
-#include "panelhost/panel_host.h"
-#include "panelhost/session_recorder.h"
+#include "panelhost/modulehost/mouse_areas.h"
+#include "panelhost/modulehost/panel_host.h"
+#include "panelhost/scenario/session_recorder.h"
 
 inline std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -14,9 +14,9 @@
 
 #include "host/host_units.h"
 #include "host/panel_interface.h"
-#include "panelhost/scenario_parser.h"
-#include "panelhost/scenario_runner.h"
-#include "panelhost/work_directory.h"
+#include "panelhost/modulehost/work_directory.h"
+#include "panelhost/scenario/scenario_parser.h"
+#include "panelhost/scenario/scenario_runner.h"
 #include "tests/record/recorded_session.h"
 #include "tests/support/case_name.h"
 

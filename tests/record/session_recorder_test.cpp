@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/panel_interface.h"
-#include "panelhost/scenario_parser.h"
-#include "panelhost/work_directory.h"
+#include "panelhost/modulehost/work_directory.h"
+#include "panelhost/scenario/scenario_parser.h"
 #include "tests/record/recorded_session.h"
 #include "tests/support/case_name.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "panelhost/code_page.h"
-#include "panelhost/scenario_parser.h"
+#include "panelhost/drawing/code_page.h"
+#include "panelhost/scenario/scenario_parser.h"
 #include "tests/support/case_name.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
-#include "panelhost/mouse_areas.h"
-#include "panelhost/scenario_parser.h"
-#include "panelhost/scenario_writer.h"
+#include "panelhost/modulehost/mouse_areas.h"
+#include "panelhost/scenario/scenario_parser.h"
+#include "panelhost/scenario/scenario_writer.h"
 #include "tests/support/case_name.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "panelhost/window/key_map.h"
+#include "panelhost/commands/window/key_map.h"
 #include "tests/support/case_name.h"
 #include "tests/support/source_file.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "panelhost/fly/fly_error.h"
-#include "panelhost/panel_host.h"
-#include "panelhost/window/unit_session.h"
-#include "panelhost/work_directory.h"
+#include "panelhost/commands/window/unit_session.h"
+#include "panelhost/flight/flight_error.h"
+#include "panelhost/modulehost/panel_host.h"
+#include "panelhost/modulehost/work_directory.h"
 #include "tests/support/case_name.h"
 
 namespace fs = std::filesystem;
@@ -41,7 +41,7 @@ class UnitSessionTest : public testing::Test {
 protected:
     WorkDirectory work_;
     PanelHost host_{MODULE_PATH};
-    UnitSession session_{host_, fly::Aircraft({}, 47, -122, 90), work_.path()};
+    UnitSession session_{host_, flight::Aircraft({}, 47, -122, 90), work_.path()};
 };
 
 struct ClockCase {
@@ -105,7 +105,7 @@ TEST_F(UnitSessionTest, PlanIsCopiedAndImported) {
     EXPECT_EQ(session_.OpenPlan(work_.path() / "elsewhere.pln"), 3u);
     for (int i = 0; i < 3; ++i) session_.Cycle();
     EXPECT_EQ(ReadFile(work_.path() / "PLAN.PLN"), kThreeWaypoints);
-    const std::vector<fly::Waypoint>& waypoints = session_.Waypoints();
+    const std::vector<flight::Waypoint>& waypoints = session_.Waypoints();
     ASSERT_EQ(waypoints.size(), 3u);
     EXPECT_NEAR(waypoints[2].lat_deg, 47 + 20 / 60.0, 1e-4);
     EXPECT_NEAR(waypoints[2].lon_deg, -(121 + 25 / 60.0), 1e-4);
@@ -128,7 +128,7 @@ TEST_P(UnreadablePlan, LeavesTheWaypointsAsTheyWere) {
     try {
         session_.OpenPlan(dropped);
         FAIL() << "accepted";
-    } catch (const fly::FlyError& error) {
+    } catch (const flight::FlightError& error) {
         EXPECT_NE(std::string(error.what()).find("dropped.txt"), std::string::npos)
             << error.what();
         EXPECT_NE(std::string(error.what()).find(GetParam().message_part), std::string::npos)

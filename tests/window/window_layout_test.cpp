@@ -1,7 +1,7 @@
 // The window's layout: the scale chosen for a display, and window points taken to face points.
 #include <gtest/gtest.h>
 
-#include "panelhost/window/window_layout.h"
+#include "panelhost/commands/window/window_layout.h"
 #include "tests/support/case_name.h"
 
 using namespace window;

@@ -1,7 +1,7 @@
 // Draws a face snapshot enlarged on a white sheet, with each callout's leader line and label.
 #pragma once
 
-#include "panelhost/picture.h"
+#include "panelhost/drawing/picture.h"
 #include "tools/guidepics/face_callouts.h"
 #include "tools/guidepics/label_font.h"
 

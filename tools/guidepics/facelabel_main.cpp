@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "panelhost/png_writer.h"
+#include "panelhost/drawing/png_writer.h"
 #include "tools/guidepics/callout_drawing.h"
 #include "tools/guidepics/face_callouts.h"
 #include "tools/guidepics/label_font.h"

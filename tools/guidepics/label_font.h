@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "panelhost/picture.h"
+#include "panelhost/drawing/picture.h"
 
 class LabelFontError : public std::runtime_error {
 public:

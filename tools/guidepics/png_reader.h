@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "panelhost/picture.h"
-#include "panelhost/png_writer.h"
+#include "panelhost/drawing/picture.h"
+#include "panelhost/drawing/png_writer.h"
 
 Picture ReadPng(const std::filesystem::path& path);   // throws PngError naming the file

@@ -1,0 +1,110 @@
+// `panelhost fly`: flies the route of a flight plan with the loaded module steering the
+// aircraft, then leaves the track, a summary and, where built with pictures, the route map and
+// the panel picture.
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <unistd.h>
+
+#include "panelhost/commands/command_line.h"
+#include "panelhost/commands/fly/flight_outputs.h"
+#include "panelhost/commands/fly/flight_pictures.h"
+#include "panelhost/commands/fly/fly_options.h"
+#include "panelhost/commands/fly/route_flight.h"
+#include "panelhost/drawing/panel_picture.h"
+#include "panelhost/flight/flight_error.h"
+#include "panelhost/flight/hosted_unit.h"
+#include "panelhost/flight/route.h"
+#include "panelhost/modulehost/beside_program.h"
+#include "panelhost/modulehost/panel_host.h"
+#include "panelhost/modulehost/work_directory.h"
+
+namespace fs = std::filesystem;
+
+namespace fly {
+namespace {
+
+fs::path MakeOutputDirectory(const fs::path& out) {
+    std::error_code error;
+    fs::create_directories(out, error);
+    if (error || !fs::is_directory(out)) {
+        throw flight::FlightError(out.string() + ": cannot make the output directory" +
+                       (error ? ": " + error.message() : ""));
+    }
+    return fs::absolute(out);
+}
+
+void CopyPlan(const fs::path& plan, const fs::path& work_dir) {
+    std::error_code error;
+    if (fs::equivalent(plan, work_dir / "PLAN.PLN", error)) return;
+    fs::copy_file(plan, work_dir / "PLAN.PLN", fs::copy_options::overwrite_existing, error);
+    if (error) {
+        throw flight::FlightError(plan.string() + ": cannot copy into " + work_dir.string() + ": " +
+                       error.message());
+    }
+}
+
+int Run(const FlyOptions& options) {
+    if (options.snapshot_every_min > 0 && !FlightPicturesAvailable()) {
+        throw flight::FlightError("--snapshot-every: this panelhost was built without pictures");
+    }
+    const fs::path plan = fs::absolute(options.plan.empty() ? SamplePlanPath() : options.plan);
+    const std::vector<flight::Waypoint> route = flight::ReadPlanRoute(plan);
+    const fs::path out_dir = MakeOutputDirectory(options.out);
+    const fs::path module = fs::absolute(options.module.value_or(DefaultModulePath()));
+
+    std::optional<WorkDirectory> work;
+    if (options.dir) {
+        work.emplace(*options.dir);
+    } else {
+        work.emplace();
+    }
+    CopyPlan(plan, work->path());
+    PanelPicture panel;
+    PanelHost host(module, &panel);
+    flight::HostedUnit unit(host, panel);
+
+    FlightSettings settings;
+    settings.aircraft = options.aircraft;
+    settings.max_hours = options.max_hours;
+    settings.snapshot_every_min = options.snapshot_every_min;
+    settings.realtime = options.realtime;
+    settings.terminal = isatty(STDOUT_FILENO) != 0;
+    settings.work_dir = work->path();
+    settings.out_dir = out_dir;
+
+    const std::string title = flight::PlanTitle(plan);
+    std::cout << "Flying " << title << " (" << plan.string() << "): " << route.size()
+              << " waypoints\n  " << SettingsText(options.aircraft)
+              << (options.realtime ? ", real time" : ", fast time") << "\n  working directory "
+              << work->path().string() << "\n";
+    const FlightResult result = Fly(unit, route, settings, std::cout);
+
+    std::vector<fs::path> files = {out_dir / "track.csv"};
+    WriteTrackCsv(result, files.front());
+    for (fs::path& picture : WriteFlightPictures(unit, result, title, options.aircraft, out_dir)) {
+        files.push_back(std::move(picture));
+    }
+    WriteSummaryFile(result, out_dir / "summary.txt");
+    PrintSummary(result, files, std::cout);
+    host.Close();
+    return result.end == FlightEnd::kReachedLast ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace fly
+
+int FlyCommandMain(const std::vector<std::string>& arguments) {
+    try {
+        const fly::FlyOptions options = fly::ParseFlyOptions(arguments);
+        if (options.help) {
+            std::cout << fly::FlyUsage();
+            return 0;
+        }
+        return fly::Run(options);
+    } catch (const std::runtime_error& error) {
+        // Bad options or plan, a module that cannot be loaded, files that cannot be written.
+        std::cerr << "panelhost fly: " << error.what() << "\n";
+    }
+    return 2;
+}

@@ -1,0 +1,30 @@
+// Command line of `panelhost fly`.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "panelhost/flight/aircraft.h"
+
+namespace fly {
+
+struct FlyOptions {
+    std::filesystem::path plan;                  // empty: the sample plan
+    std::optional<std::filesystem::path> module;
+    std::optional<std::filesystem::path> dir;    // working directory; default a temporary one
+    std::filesystem::path out = "fly-out";
+    flight::AircraftConfig aircraft;
+    double max_hours = 24;
+    double snapshot_every_min = 0;               // 0: only the final panel.png
+    bool realtime = false;
+    bool help = false;
+};
+
+// Parses the words after "fly". Throws flight::FlightError naming the option and the bad value.
+FlyOptions ParseFlyOptions(std::span<const std::string> args);
+
+std::string FlyUsage();
+
+}  // namespace fly

@@ -1,0 +1,218 @@
+#include "panelhost/commands/fly/route_flight.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "host/host_units.h"
+#include "host/panel_interface.h"
+#include "panelhost/commands/fly/progress.h"
+#include "panelhost/flight/flight_error.h"
+#include "panelhost/flight/host_feed.h"
+
+namespace fly {
+namespace {
+
+constexpr double kCycleSeconds = 1.0 / TICKS_PER_SECOND;
+constexpr int kCyclesPerSecond = TICKS_PER_SECOND;
+
+bool SameRoute(const std::vector<flight::Waypoint>& a, const std::vector<flight::Waypoint>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        // The unit keeps 32-bit floats of radians: equal to about 1e-5 degrees.
+        if (std::fabs(a[i].lat_deg - b[i].lat_deg) > 1e-4 ||
+            std::fabs(a[i].lon_deg - b[i].lon_deg) > 1e-4) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Feed(flight::UnitPanel& panel, const flight::Aircraft& aircraft) {
+    for (const flight::HostValue& v : flight::AircraftHostValues(aircraft)) panel.SetVariable(v.token, v.value);
+}
+
+flight::Aircraft AtStart(const flight::AircraftConfig& config, const std::vector<flight::Waypoint>& route) {
+    const flight::Waypoint& first = route[0];
+    const flight::Waypoint& second = route[1];
+    return flight::Aircraft(config, first.lat_deg, first.lon_deg,
+                    flight::GeodesicCourseDeg(first.lat_deg, first.lon_deg, second.lat_deg,
+                                      second.lon_deg));
+}
+
+// The crew's actions before take-off: import the plan, AUTO, the autopilot inputs, HOLD.
+std::vector<flight::Waypoint> SetUpUnit(flight::UnitPanel& panel, const flight::Aircraft& aircraft,
+                                std::vector<flight::Waypoint> route, const FlightSettings& settings,
+                                ProgressPrinter& printer) {
+    Feed(panel, aircraft);
+    panel.Cycle();                     // the displays take the power on
+    panel.Click("PLAN");
+    panel.Cycle();                     // the import runs
+    panel.Cycle();                     // the computation reads the new TO waypoint
+    const auto imported = flight::ReadWaypointFile(settings.work_dir / "WAYPOINTS.DAT");
+    if (imported.size() < 2) {
+        throw flight::FlightError((settings.work_dir / "PLAN.PLN").string() + ": the unit imported " +
+                       std::to_string(imported.size()) +
+                       " waypoints from the plan; a route needs at least two");
+    }
+    if (!SameRoute(route, imported)) {
+        printer.Line("note: the unit imported " + std::to_string(imported.size()) +
+                     " waypoints that differ from the plan's " + std::to_string(route.size()) +
+                     "; flying the unit's list");
+        route = imported;
+    }
+    panel.Click("AUTO");
+    panel.SetVariable(TOKEN_AP_MASTER, 1);
+    panel.SetVariable(TOKEN_AP_HEADING, 1);
+    panel.Click("HOLD");
+    return route;
+}
+
+int ToWaypoint(const flight::UnitPanel& panel) {
+    return std::atoi(panel.DisplayText("wpt_number_display").c_str());
+}
+
+// Reads distance and ground speed at DIS GS, then heading and time to go at HDG TIME, one
+// cycle each, as a crew member turning the selector would.
+class DisplayReader {
+public:
+    bool busy() const { return stage_ != 0; }
+    void Start(flight::UnitPanel& panel) {
+        panel.Click("DIS_GS");
+        stage_ = 1;
+    }
+    // After a cycle; true when a sample is complete.
+    bool AfterCycle(flight::UnitPanel& panel, ProgressSample& sample) {
+        if (stage_ == 1) {
+            sample.distance = panel.DisplayText("left_display");
+            sample.ground_speed = panel.DisplayText("right_display");
+            panel.Click("HDG_TIME");
+            stage_ = 2;
+            return false;
+        }
+        if (stage_ == 2) {
+            sample.heading = panel.DisplayText("left_display");
+            sample.time_to_go = panel.DisplayText("right_display");
+            stage_ = 0;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    int stage_ = 0;
+};
+
+std::filesystem::path SnapshotPath(const std::filesystem::path& dir, double time_s) {
+    char name[32];
+    std::snprintf(name, sizeof name, "panel-%04ld.png", std::lround(time_s / 60));
+    return dir / name;
+}
+
+}  // namespace
+
+FlightResult Fly(flight::UnitPanel& panel, std::vector<flight::Waypoint> route, const FlightSettings& settings,
+                 std::ostream& out) {
+    ProgressPrinter printer(out, settings.terminal, settings.realtime);
+    const flight::Aircraft at_plan_start = AtStart(settings.aircraft, route);
+    route = SetUpUnit(panel, at_plan_start, std::move(route), settings, printer);
+    flight::Aircraft aircraft = AtStart(settings.aircraft, route);
+
+    FlightResult result{FlightEnd::kMaxHours, 0, 0, flight::FlightStats(route), {}};
+    const long max_cycles = std::lround(settings.max_hours * SECONDS_PER_HOUR * kCyclesPerSecond);
+    const long progress_cycles = std::lround(printer.interval_s() * kCyclesPerSecond);
+    const long snapshot_cycles = std::lround(settings.snapshot_every_min * 60 * kCyclesPerSecond);
+    const auto wall_start = std::chrono::steady_clock::now();
+    DisplayReader reader;
+    ProgressSample sample{};
+    std::size_t passages_shown = 0;
+
+    for (long cycle = 0;; ++cycle) {
+        const double time_s = cycle * kCycleSeconds;
+        if (settings.realtime) {
+            std::this_thread::sleep_until(
+                wall_start + std::chrono::duration<double>(time_s));
+        }
+        if (cycle % progress_cycles == 0 && !reader.busy()) reader.Start(panel);
+        Feed(panel, aircraft);
+        panel.Cycle();
+        const std::optional<int> bug = panel.HeadingBug();
+        const int to_wpt = ToWaypoint(panel);
+        const flight::GroundVector ground = aircraft.ground();
+
+        if (cycle % kCyclesPerSecond == 0) {
+            result.track.push_back({time_s, aircraft.lat_deg(), aircraft.lon_deg(),
+                                    aircraft.heading_true_deg(), ground.speed_kt, to_wpt});
+        }
+        result.stats.Record({time_s, aircraft.lat_deg(), aircraft.lon_deg(), to_wpt},
+                            cycle == 0 ? 0 : ground.speed_kt * kCycleSeconds / SECONDS_PER_HOUR);
+        for (; passages_shown < result.stats.passages().size(); ++passages_shown) {
+            printer.PassageRow(result.stats.passages()[passages_shown],
+                               static_cast<int>(route.size()));
+        }
+        if (reader.AfterCycle(panel, sample)) {
+            sample.time_s = time_s;
+            sample.to_wpt = to_wpt;
+            printer.Progress(sample);
+        }
+        if (snapshot_cycles > 0 && cycle > 0 && cycle % snapshot_cycles == 0) {
+            panel.Snapshot(SnapshotPath(settings.out_dir, time_s));
+        }
+
+        result.time_s = time_s;
+        if (result.stats.reached_last()) {
+            result.end = FlightEnd::kReachedLast;
+            break;
+        }
+        if (!bug) {
+            result.end = FlightEnd::kHoldReleased;
+            break;
+        }
+        if (cycle >= max_cycles) {
+            result.end = FlightEnd::kMaxHours;
+            break;
+        }
+        aircraft.SetHeadingBug(*bug);
+        aircraft.Advance(kCycleSeconds, true);
+    }
+    result.wall_s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+    const TrackSample& last = result.track.back();
+    if (last.time_s != result.time_s) {
+        result.track.push_back({result.time_s, aircraft.lat_deg(), aircraft.lon_deg(),
+                                aircraft.heading_true_deg(), aircraft.ground().speed_kt,
+                                ToWaypoint(panel)});
+    }
+    printer.Line("");
+    return result;
+}
+
+std::string EndText(const FlightResult& result) {
+    const int waypoints = static_cast<int>(result.stats.route().size());
+    char text[200];
+    switch (result.end) {
+        case FlightEnd::kReachedLast:
+            std::snprintf(text, sizeof text,
+                          "Flight ended: the unit reached its last waypoint (%02d), closest "
+                          "approach %.2f NM.",
+                          waypoints, result.stats.passages().back().closest_nm);
+            break;
+        case FlightEnd::kHoldReleased:
+            if (result.time_s == 0) return "Flight ended: HOLD did not engage.";
+            std::snprintf(text, sizeof text,
+                          "Flight ended: HOLD was released after %s, %zu of %d waypoints passed.",
+                          ClockText(result.time_s).c_str(), result.stats.passages().size(),
+                          waypoints);
+            break;
+        case FlightEnd::kMaxHours:
+            std::snprintf(text, sizeof text,
+                          "Flight ended: time limit of %s reached, %zu of %d waypoints passed.",
+                          ClockText(result.time_s).c_str(), result.stats.passages().size(),
+                          waypoints);
+            break;
+    }
+    return text;
+}
+
+}  // namespace fly

@@ -1,0 +1,53 @@
+// One flight: the crew sets the unit up through the panel (plan import, AUTO, autopilot inputs,
+// HOLD), then each cycle the aircraft's state goes into the host variables, the host runs one
+// cycle, and the aircraft follows the heading bug the unit sends.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "panelhost/flight/aircraft.h"
+#include "panelhost/flight/flight_stats.h"
+#include "panelhost/flight/route.h"
+#include "panelhost/flight/unit_panel.h"
+
+namespace fly {
+
+struct FlightSettings {
+    flight::AircraftConfig aircraft;
+    double max_hours = 24;
+    double snapshot_every_min = 0;       // 0: no snapshots during the flight
+    bool realtime = false;
+    bool terminal = false;               // progress rewritten in place
+    std::filesystem::path work_dir;      // where the unit keeps WAYPOINTS.DAT
+    std::filesystem::path out_dir;       // track.csv, panel snapshots
+};
+
+enum class FlightEnd { kReachedLast, kHoldReleased, kMaxHours };
+
+struct TrackSample {
+    double time_s;
+    double lat_deg;
+    double lon_deg;
+    double heading_deg;
+    double ground_speed_kt;
+    int to_wpt;
+};
+
+struct FlightResult {
+    FlightEnd end;
+    double time_s;
+    double wall_s;
+    flight::FlightStats stats;
+    std::vector<TrackSample> track;      // one sample a simulated second, and the last one
+};
+
+// Throws flight::FlightError when the unit does not take the plan (no waypoints after the import).
+FlightResult Fly(flight::UnitPanel& panel, std::vector<flight::Waypoint> route, const FlightSettings& settings,
+                 std::ostream& out);
+
+std::string EndText(const FlightResult& result);
+
+}  // namespace fly

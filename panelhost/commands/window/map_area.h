@@ -1,0 +1,69 @@
+// The moving map beside the face: the unit's route with its TO waypoint, the aircraft and the
+// track flown, centred on the aircraft, north up or track up, drawn by the map library.
+#pragma once
+
+#include <cairo.h>
+
+#include <optional>
+#include <vector>
+
+#include "host/elements.h"
+#include "panelhost/commands/window/unit_session.h"
+#include "panelhost/flight/route.h"
+#include "panelhost/map/map_fonts.h"
+
+namespace window {
+
+struct MapInputs {
+    const std::vector<flight::Waypoint>* waypoints;   // the unit's waypoint file, in order
+    int to_wpt;                                    // 1-based, 0 when none
+    MapPoint aircraft;
+    double heading_true_deg;
+    double track_true_deg;                         // shown up in track up
+    const std::vector<MapPoint>* track;
+};
+
+struct MapSettings {
+    std::optional<double> nm_per_pixel;   // empty: the zoom that frames the whole route
+    bool track_up = false;
+};
+
+// The map is drawn into a picture of its own and kept there between frames: it is drawn again
+// when the route, the TO waypoint or the settings change, and otherwise at most every
+// kRedrawSeconds of real time, since the aircraft moves less than a pixel a frame.
+class MapArea {
+public:
+    static constexpr double kRedrawSeconds = 0.25;
+
+    MapArea();
+    ~MapArea();
+    MapArea(const MapArea&) = delete;
+    MapArea& operator=(const MapArea&) = delete;
+
+    // Shows the map in `box` of the context, `now_s` being the real time in seconds. The first
+    // time a route is there without a zoom chosen, the zoom that frames it is kept in
+    // `settings`.
+    void Draw(cairo_t* cr, const MapInputs& inputs, MapSettings& settings, const PixelBox& box,
+              double now_s);
+    // The zoom after a wheel step: `factor` above 1 shows more detail.
+    static double Zoomed(double nm_per_pixel, double factor);
+
+private:
+    struct Drawn {
+        std::size_t waypoints;
+        int to_wpt;
+        std::optional<double> nm_per_pixel;
+        bool track_up;
+        int width;
+        int height;
+        friend bool operator==(const Drawn&, const Drawn&) = default;
+    };
+    void Redraw(const MapInputs& inputs, MapSettings& settings, const PixelBox& box);
+
+    moving_map::MapFonts fonts_;
+    cairo_surface_t* picture_ = nullptr;
+    std::optional<Drawn> drawn_;
+    double drawn_at_s_ = 0;
+};
+
+}  // namespace window

@@ -1,0 +1,100 @@
+// The unit live in the window: the stand-in host, the simulated aircraft it steers, and the
+// clock that runs the host's cycles at 18 a simulated second whatever the frame rate. Every
+// change the window makes to the unit goes through the calls under "Inputs", so a recorder or
+// a test can watch them in one place.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "panelhost/flight/aircraft.h"
+#include "panelhost/flight/route.h"
+#include "panelhost/modulehost/panel_host.h"
+#include "panelhost/scenario/session_recorder.h"
+
+namespace window {
+
+struct MapPoint {
+    double lat_deg;
+    double lon_deg;
+};
+
+struct ToChange {
+    long cycle;
+    int to_wpt;
+};
+
+class UnitSession {
+public:
+    // Feeds the aircraft's state and the autopilot inputs, and runs the first cycle, so that
+    // the unit has power before the first click. With a recorder, every input is told to it
+    // just before the host gets it.
+    UnitSession(PanelHost& host, const flight::Aircraft& aircraft,
+                const std::filesystem::path& work_dir, SessionRecorder* recorder = nullptr);
+
+    // Inputs.
+    void SetVariable(std::uint32_t token, double value);
+    // One host cycle: the aircraft's state in, the cycle, the repeated call of a held area that
+    // asks for it, then the aircraft one cycle on, steered by the heading bug when one came.
+    void Cycle();
+    // A left click at a face point; a repeating area stays held until Release.
+    const MouseArea* ClickAt(PixelPoint point);
+    // A click at the centre of a control named as in the face table ("SET", "WPT_INC", ...).
+    const MouseArea* ClickControl(std::string_view control);
+    void Release();
+    // Checks that the unit can read `plan`, copies it to PLAN.PLN in the working directory and
+    // clicks PLAN. Throws flight::FlightError (file and line) before touching anything otherwise.
+    // Returns the number of waypoints found in the plan.
+    std::size_t OpenPlan(const std::filesystem::path& plan);
+
+    // Time: runs the cycles that `wall_seconds` of real time make at the current rate.
+    // Returns how many ran.
+    int Advance(double wall_seconds);
+    // The real time until the next cycle is due; empty while paused.
+    std::optional<double> WallSecondsToNextCycle() const;
+    int rate() const { return rate_; }
+    void SetRate(int rate);   // one of kRates
+    void Faster();
+    void Slower();
+    bool paused() const { return paused_; }
+    void TogglePause() { paused_ = !paused_; }
+
+    // Outputs.
+    PanelHost& host() { return host_; }
+    const flight::Aircraft& aircraft() const { return aircraft_; }
+    long cycles() const { return cycles_; }
+    double simulated_seconds() const;
+    std::optional<int> heading_bug() const { return heading_bug_; }
+    bool hold_steers() const { return hold_steers_; }
+    int to_wpt() const { return to_wpt_; }
+    const std::vector<ToChange>& to_changes() const { return to_changes_; }
+    const std::vector<MapPoint>& track() const { return track_; }
+    // The unit's waypoint file, read again whenever it changed since the last call.
+    const std::vector<flight::Waypoint>& Waypoints();
+
+private:
+    const MouseArea* ClickUnrecorded(PixelPoint point);
+
+    PanelHost& host_;
+    SessionRecorder* recorder_;
+    flight::Aircraft aircraft_;
+    std::filesystem::path work_dir_;
+    long cycles_ = 0;
+    double due_cycles_ = 0;
+    int rate_ = 1;
+    bool paused_ = false;
+    std::optional<PixelPoint> held_;
+    std::optional<int> heading_bug_;
+    bool hold_steers_ = false;
+    int to_wpt_ = 0;
+    std::vector<ToChange> to_changes_;
+    std::vector<MapPoint> track_;
+    std::vector<flight::Waypoint> waypoints_;
+    std::optional<std::filesystem::file_time_type> waypoints_time_;
+};
+
+}  // namespace window

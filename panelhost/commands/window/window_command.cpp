@@ -1,0 +1,422 @@
+// `panelhost window`: the unit in a desktop window beside a moving map, flying a simulated
+// aircraft in real time or faster, worked with the mouse and the keyboard.
+#include <SDL2/SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "panelhost/commands/command_line.h"
+#include "panelhost/commands/window/key_map.h"
+#include "panelhost/commands/window/unit_session.h"
+#include "panelhost/commands/window/window_frame.h"
+#include "panelhost/commands/window/window_layout.h"
+#include "panelhost/commands/window/window_options.h"
+#include "panelhost/drawing/panel_picture.h"
+#include "panelhost/drawing/png_writer.h"
+#include "panelhost/flight/flight_error.h"
+#include "panelhost/flight/flight_stats.h"
+#include "panelhost/flight/route.h"
+#include "panelhost/modulehost/beside_program.h"
+#include "panelhost/modulehost/panel_host.h"
+#include "panelhost/modulehost/work_directory.h"
+
+namespace fs = std::filesystem;
+
+namespace window {
+namespace {
+
+constexpr double kFramePeriod = 1.0 / 60;
+constexpr double kIdleWait = 0.25;
+
+// SDL's video, on a display. SDL falls back to its off-screen driver when it finds no display;
+// that driver is taken only when SDL_VIDEODRIVER asks for it by name. Without a Wayland
+// display, the Wayland driver is not tried (its library prints to stderr when it fails).
+class SdlVideo {
+public:
+    SdlVideo() {
+        if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+        }
+        ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
+        if (!ok_) return;
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy") &&
+            (asked == nullptr || driver != asked)) {
+            SDL_SetError("no display found (DISPLAY is not set)");
+            ok_ = false;
+        }
+    }
+    ~SdlVideo() { SDL_Quit(); }
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+template <typename T>
+using Owned = std::unique_ptr<T, WindowDeleter>;
+
+double Seconds() {
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// The first frame, which loads the fonts, is kept apart from the steady ones.
+struct FrameStats {
+    long frames = 0;
+    double first_s = 0;
+    double total_s = 0;
+    double max_s = 0;
+    void Add(double seconds) {
+        if (frames++ == 0) {
+            first_s = seconds;
+            return;
+        }
+        total_s += seconds;
+        max_s = std::max(max_s, seconds);
+    }
+};
+
+flight::Aircraft StartAircraft(const WindowOptions& options, const fs::path& plan) {
+    double lat = 0, lon = 0, heading = 0;
+    if (options.at) {
+        lat = options.at->lat_deg;
+        lon = options.at->lon_deg;
+    } else {
+        const std::vector<flight::Waypoint> route = flight::ReadPlanRoute(plan);
+        lat = route[0].lat_deg;
+        lon = route[0].lon_deg;
+        heading = flight::GeodesicCourseDeg(lat, lon, route[1].lat_deg, route[1].lon_deg);
+    }
+    return flight::Aircraft(options.aircraft, lat, lon, options.heading_deg.value_or(heading));
+}
+
+class WindowApp {
+public:
+    WindowApp(UnitSession& session, const PanelPicture& panel, SDL_Window* window,
+              const WindowLayout& layout, const fs::path& work_dir)
+        : session_(session), panel_(panel), window_(window), layout_(layout), work_dir_(work_dir),
+          canvas_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout.width, layout.height)),
+          canvas_view_(SDL_CreateRGBSurfaceWithFormatFrom(
+              cairo_image_surface_get_data(canvas_.get()), layout.width, layout.height, 32,
+              cairo_image_surface_get_stride(canvas_.get()), SDL_PIXELFORMAT_RGB888)),
+          hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
+          arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)) {
+        if (canvas_view_ == nullptr) throw HostError(std::string("SDL: ") + SDL_GetError());
+    }
+
+    void Say(std::string message) {
+        message_ = std::move(message);
+        dirty_ = true;
+    }
+
+    // Runs until Escape or the close button.
+    void Run() {
+        double last = Seconds();
+        double next_frame = last;
+        while (running_) {
+            const double now = Seconds();
+            double wait = session_.WallSecondsToNextCycle().value_or(kIdleWait);
+            if (dirty_) wait = std::min(wait, std::max(0.0, next_frame - now));
+            SDL_Event event;
+            const int wait_ms = static_cast<int>(std::ceil(wait * 1000));
+            if (SDL_WaitEventTimeout(&event, wait_ms) != 0) {
+                HandleEvent(event);
+                while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+            }
+            const double start = Seconds();
+            if (session_.Advance(start - last) > 0) dirty_ = true;
+            last = start;
+            if (dirty_ && start >= next_frame) {
+                DrawAndShow();
+                stats_.Add(Seconds() - start);
+                next_frame = start + kFramePeriod;
+            }
+        }
+    }
+
+    const FrameStats& stats() const { return stats_; }
+
+private:
+    void HandleEvent(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT:
+                running_ = false;
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat == 0) KeyDown(event.key.keysym.sym);
+                break;
+            case SDL_KEYUP:
+                if (held_key_ && *held_key_ == event.key.keysym.sym) {
+                    session_.Release();
+                    held_key_.reset();
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (PixelPoint point; event.button.button == SDL_BUTTON_LEFT &&
+                                      FacePoint(layout_, event.button.x, event.button.y, point)) {
+                    session_.ClickAt(point);
+                    dirty_ = true;
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) session_.Release();
+                break;
+            case SDL_MOUSEMOTION:
+                PointerAt(event.motion.x, event.motion.y);
+                break;
+            case SDL_MOUSEWHEEL:
+                Zoom(event.wheel.y > 0 ? 1.25 : event.wheel.y < 0 ? 0.8 : 1.0);
+                break;
+            case SDL_DROPFILE:
+                DropPlan(event.drop.file);
+                SDL_free(event.drop.file);
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    session_.Release();
+                    held_key_.reset();
+                }
+                dirty_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+
+    void KeyDown(SDL_Keycode key) {
+        const KeyBinding* binding = FindBinding(key);
+        if (binding == nullptr) return;
+        dirty_ = true;
+        switch (binding->action) {
+            case WindowAction::kControl:
+                // A key on a repeating area is held like the mouse button until it goes up.
+                if (const MouseArea* area = session_.ClickControl(binding->control);
+                    area != nullptr && (area->mouse_flags & MOUSE_REPEAT) != 0) {
+                    held_key_ = key;
+                }
+                break;
+            case WindowAction::kFaster:
+                session_.Faster();
+                break;
+            case WindowAction::kSlower:
+                session_.Slower();
+                break;
+            case WindowAction::kPause:
+                session_.TogglePause();
+                break;
+            case WindowAction::kMapOrientation:
+                map_settings_.track_up = !map_settings_.track_up;
+                break;
+            case WindowAction::kZoomIn:
+                Zoom(1.25);
+                break;
+            case WindowAction::kZoomOut:
+                Zoom(0.8);
+                break;
+            case WindowAction::kHelp:
+                help_ = !help_;
+                break;
+            case WindowAction::kScreenshot:
+                screenshot_ = true;
+                break;
+            case WindowAction::kQuit:
+                running_ = false;
+                break;
+        }
+    }
+
+    void PointerAt(int x, int y) {
+        PixelPoint point;
+        const bool live = FacePoint(layout_, x, y, point) && session_.host().AreaAt(point);
+        if (live != hand_shown_) {
+            SDL_SetCursor(live ? hand_.get() : arrow_.get());
+            hand_shown_ = live;
+        }
+    }
+
+    void Zoom(double factor) {
+        if (map_settings_.nm_per_pixel) {
+            map_settings_.nm_per_pixel = MapArea::Zoomed(*map_settings_.nm_per_pixel, factor);
+        }
+        dirty_ = true;
+    }
+
+    void DropPlan(const char* file) {
+        const fs::path plan = fs::absolute(file);
+        try {
+            const std::size_t waypoints = session_.OpenPlan(plan);
+            Say(plan.filename().string() + ": " + std::to_string(waypoints) +
+                " waypoints, imported as PLAN.PLN");
+        } catch (const flight::FlightError& error) {
+            Say(std::string("not imported: ") + error.what());
+        }
+    }
+
+    void DrawAndShow() {
+        const flight::Aircraft& aircraft = session_.aircraft();
+        session_.host().Plot();
+        FrameContent content{
+            &panel_.picture(),
+            MapInputs{&session_.Waypoints(), session_.to_wpt(),
+                      MapPoint{aircraft.lat_deg(), aircraft.lon_deg()},
+                      aircraft.heading_true_deg(), aircraft.ground().track_deg, &session_.track()},
+            StatusLine(session_), message_, help_};
+        DrawFrame(canvas_.get(), layout_, content, map_, map_settings_, Seconds());
+        SDL_Surface* target = SDL_GetWindowSurface(window_);
+        if (target == nullptr || SDL_BlitSurface(canvas_view_.get(), nullptr, target, nullptr) != 0 ||
+            SDL_UpdateWindowSurface(window_) != 0) {
+            throw HostError(std::string("SDL: ") + SDL_GetError());
+        }
+        if (screenshot_) {
+            screenshot_ = false;
+            // A picture that cannot be saved is said in the strip; the session flies on.
+            try {
+                SaveScreenshot(target);
+            } catch (const std::runtime_error& error) {
+                Say(std::string("window.png not saved: ") + error.what());
+            }
+        }
+        dirty_ = false;
+    }
+
+    // The pixels the window shows, as they went to the display.
+    void SaveScreenshot(SDL_Surface* shown) {
+        Owned<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ABGR8888, 0));
+        if (!rgba) throw HostError(std::string("SDL: ") + SDL_GetError());
+        Picture picture(rgba->w, rgba->h);
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x) {
+                picture.at(x, y) = Rgba{row[4 * x], row[4 * x + 1], row[4 * x + 2], 255};
+            }
+        }
+        // Written whole under another name first, so no one ever reads half a picture.
+        const fs::path file = work_dir_ / "window.png";
+        const fs::path part = work_dir_ / "window.png.part";
+        WritePng(picture, part);
+        fs::rename(part, file);
+        Say("saved " + file.string());
+    }
+
+    UnitSession& session_;
+    const PanelPicture& panel_;
+    SDL_Window* window_;
+    WindowLayout layout_;
+    fs::path work_dir_;
+    Owned<cairo_surface_t> canvas_;
+    Owned<SDL_Surface> canvas_view_;
+    Owned<SDL_Cursor> hand_;
+    Owned<SDL_Cursor> arrow_;
+    MapArea map_;
+    MapSettings map_settings_;
+    std::string message_ = "F1: keys";
+    FrameStats stats_;
+    bool running_ = true;
+    bool dirty_ = true;
+    bool help_ = false;
+    bool screenshot_ = false;
+    bool hand_shown_ = false;
+    std::optional<SDL_Keycode> held_key_;
+};
+
+void PrintStats(const UnitSession& session, const FrameStats& frames) {
+    std::cout << "cycles " << session.cycles() << "\nsimulated_s " << session.simulated_seconds()
+              << "\nframes " << frames.frames << "\nfirst_frame_ms " << 1000 * frames.first_s
+              << "\nframe_ms_mean "
+              << (frames.frames > 1 ? 1000 * frames.total_s / (frames.frames - 1) : 0.0)
+              << "\nframe_ms_max " << 1000 * frames.max_s << "\n";
+    for (const ToChange& change : session.to_changes()) {
+        std::cout << "to_wpt " << change.cycle << " " << change.to_wpt << "\n";
+    }
+}
+
+int Run(const WindowOptions& options) {
+    const fs::path plan = options.plan.empty() ? fs::path() : fs::absolute(options.plan);
+    const fs::path module = fs::absolute(options.module.value_or(DefaultModulePath()));
+    const flight::Aircraft aircraft =
+        StartAircraft(options, plan.empty() ? SamplePlanPath() : plan);
+
+    SdlVideo video;
+    if (!video.ok()) {
+        std::cerr << "panelhost window: no display to open a window on (" << SDL_GetError()
+                  << ")\n";
+        return 2;
+    }
+    int scale = options.scale.value_or(1);
+    if (!options.scale) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) scale = ScaleForDisplay(mode.w, mode.h);
+    }
+    const WindowLayout layout = LayoutAtScale(scale);
+
+    const std::optional<fs::path> record =
+        options.record ? std::optional<fs::path>(fs::absolute(*options.record)) : std::nullopt;
+    WorkDirectory work(options.dir);
+    // Made before the module is loaded, so the recording starts from the unit's files as the
+    // module will first find them.
+    std::unique_ptr<SessionRecorder> recorder;
+    if (record) {
+        recorder = std::make_unique<SessionRecorder>(
+            *record, RecordOptions{{"Recorded by panelhost window" +
+                                    (plan.empty() ? std::string() : " on " + plan.filename().string())}});
+    }
+    PanelPicture panel;
+    PanelHost host(module, &panel);
+    UnitSession session(host, aircraft, work.path(), recorder.get());
+    session.SetRate(options.rate);
+
+    Owned<SDL_Window> window(SDL_CreateWindow("QOR INS", SDL_WINDOWPOS_CENTERED,
+                                              SDL_WINDOWPOS_CENTERED, layout.width,
+                                              layout.height, SDL_WINDOW_SHOWN));
+    if (!window) throw HostError(std::string("SDL: cannot open the window: ") + SDL_GetError());
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+    WindowApp app(session, panel, window.get(), layout, work.path());
+    if (!plan.empty()) {
+        const std::size_t waypoints = session.OpenPlan(plan);
+        app.Say(plan.filename().string() + ": " + std::to_string(waypoints) +
+                " waypoints, imported as PLAN.PLN. F1: keys");
+    }
+    app.Run();
+    if (recorder) {
+        recorder->Finish(host);
+        std::cerr << "panelhost window: session recorded in " << recorder->path().string() << "\n";
+    }
+    host.Close();
+    if (options.stats) PrintStats(session, app.stats());
+    return 0;
+}
+
+}  // namespace
+}  // namespace window
+
+int WindowCommandMain(const std::vector<std::string>& arguments) {
+    try {
+        const window::WindowOptions options = window::ParseWindowOptions(arguments);
+        if (options.help) {
+            std::cout << window::WindowUsage();
+            return 0;
+        }
+        return window::Run(options);
+    } catch (const std::runtime_error& error) {
+        // Bad options or plan, a module that cannot be loaded, a window that cannot be drawn.
+        std::cerr << "panelhost window: " << error.what() << "\n";
+    }
+    return 2;
+}

@@ -1,0 +1,31 @@
+// One frame of the window drawn into a Cairo image: the face as the host draws it, scaled by
+// whole pixels, the moving map, the status strip and, when asked, the key list over it all.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "panelhost/commands/window/map_area.h"
+#include "panelhost/commands/window/unit_session.h"
+#include "panelhost/commands/window/window_layout.h"
+#include "panelhost/drawing/picture.h"
+
+namespace window {
+
+struct FrameContent {
+    const Picture* face;
+    MapInputs map;
+    std::string status;      // first line of the strip
+    std::string message;     // second line
+    bool help = false;
+};
+
+// The status line: simulated time, rate, TAS, GS, wind, autopilot heading and HOLD.
+std::string StatusLine(const UnitSession& session);
+
+// `surface` is a CAIRO_FORMAT_RGB24 image of the layout's size.
+void DrawFrame(cairo_surface_t* surface, const WindowLayout& layout, const FrameContent& content,
+               MapArea& map, MapSettings& map_settings, double now_s);
+
+}  // namespace window

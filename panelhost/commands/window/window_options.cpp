@@ -1,0 +1,99 @@
+#include "panelhost/commands/window/window_options.h"
+
+#include <algorithm>
+
+#include "panelhost/commands/window/key_map.h"
+#include "panelhost/flight/flight_error.h"
+#include "panelhost/flight/flight_options.h"
+
+namespace window {
+namespace {
+
+StartPoint ParseStart(const std::string& text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos) {
+        throw flight::FlightError("--at: \"" + text +
+                                  "\" is not LAT,LON (for example 47.45,-122.31)");
+    }
+    return {flight::OptionNumber("--at latitude", text.substr(0, comma), -89.9, 89.9),
+            flight::OptionNumber("--at longitude", text.substr(comma + 1), -180, 180)};
+}
+
+}  // namespace
+
+WindowOptions ParseWindowOptions(std::span<const std::string> args) {
+    WindowOptions options;
+    bool have_plan = false;
+    flight::ScanOptions(args, [&](const std::string& word,
+                                  const std::function<std::string()>& value) {
+        if (flight::TakeAircraftOption(word, value, options.aircraft)) return;
+        if (word == "--help" || word == "-h") {
+            options.help = true;
+        } else if (word == "--at") {
+            options.at = ParseStart(value());
+        } else if (word == "--heading") {
+            options.heading_deg = flight::OptionNumber(word, value(), 0, 360);
+        } else if (word == "--scale") {
+            options.scale = static_cast<int>(flight::OptionNumber(word, value(), 1, 4));
+        } else if (word == "--rate") {
+            const std::string text = value();
+            const double rate = flight::OptionNumber(word, text, 1, 64);
+            if (std::find(std::begin(kRates), std::end(kRates), rate) == std::end(kRates)) {
+                throw flight::FlightError(word + ": " + text + " is not one of 1 2 4 8 16 64");
+            }
+            options.rate = static_cast<int>(rate);
+        } else if (word == "--stats") {
+            options.stats = true;
+        } else if (word == "--dir") {
+            options.dir = value();
+        } else if (word == "--module") {
+            options.module = value();
+        } else if (word == "--record") {
+            options.record = value();
+        } else if (word.rfind("-", 0) == 0 && word.size() > 1) {
+            throw flight::FlightError(word + ": unknown option");
+        } else if (have_plan) {
+            throw flight::FlightError(word + ": only one flight plan can be opened at a time");
+        } else {
+            options.plan = word;
+            have_plan = true;
+        }
+    });
+    flight::CheckAircraftOptions(options.aircraft);
+    return options;
+}
+
+std::string WindowUsage() {
+    return std::string(
+               "usage: panelhost window [PLAN.PLN] [options]\n"
+               "Opens the unit in a desktop window with a moving map beside it; the simulated\n"
+               "aircraft flies in real time (or faster) and follows the unit's heading bug\n"
+               "while HOLD steers. A plan named here or dropped on the window is copied to\n"
+               "PLAN.PLN in the working directory and imported as by a click on the lower-left\n"
+               "screw. The aircraft starts at the plan's first waypoint heading for the second;\n"
+               "without a plan and without --at, at the first waypoint of the sample route\n"
+               "(examples/sample-route.PLN), which is then not imported.\n") +
+           flight::kAircraftOptionsUsage +
+           "  --at LAT,LON          start position, degrees, north and east positive\n"
+           "  --heading DEG         start heading, degrees true\n"
+           "  --rate N              time acceleration at start: 1 2 4 8 16 64 (default 1)\n"
+           "  --scale N             face pixels per unit pixel, 1 to 4 (default: the largest\n"
+           "                        that fits the display)\n"
+           "  --dir DIR             working directory of the unit, where WAYPOINTS.DAT stays\n"
+           "                        (default the current directory)\n"
+           "  --module PATH         gauge module (default QOR_INS.gau beside panelhost)\n"
+           "  --record FILE         write the session as a scenario that `panelhost run FILE`\n"
+           "                        replays: the unit's files at the start, every host\n"
+           "                        variable set, cycle, click and held-key repeat, and at the\n"
+           "                        end what the displays, lamps, heading bug and files show\n"
+           "  --stats               on exit print cycles, frames, frame times and the TO\n"
+           "                        waypoint changes\n"
+           "Mouse: a left click on the face works the control under the pointer (the pointer\n"
+           "turns into a hand there); holding WPT INC steps on. The wheel zooms the map.\n"
+           "Keys:\n" +
+           KeyMapText() +
+           "Exit status 0: closed; 2: bad options, an unusable plan, no display, or a module\n"
+           "that cannot be loaded.\n";
+}
+
+}  // namespace window

@@ -1,0 +1,40 @@
+// Command line of `panelhost window`.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "panelhost/flight/aircraft.h"
+
+namespace window {
+
+struct StartPoint {
+    double lat_deg;
+    double lon_deg;
+};
+
+struct WindowOptions {
+    std::filesystem::path plan;                   // empty: none named
+    std::optional<std::filesystem::path> module;
+    std::optional<std::filesystem::path> record;  // the session written as a scenario
+    std::filesystem::path dir = ".";              // the unit's working directory
+    flight::AircraftConfig aircraft;
+    std::optional<StartPoint> at;
+    std::optional<double> heading_deg;            // true
+    std::optional<int> scale;                     // empty: from the display's size
+    int rate = 1;                                 // time acceleration at start
+    bool stats = false;
+    bool help = false;
+};
+
+// The time accelerations the window steps through.
+inline constexpr int kRates[] = {1, 2, 4, 8, 16, 64};
+
+// Parses the words after "window". Throws flight::FlightError naming the option and the bad value.
+WindowOptions ParseWindowOptions(std::span<const std::string> args);
+
+std::string WindowUsage();
+
+}  // namespace window

@@ -1,0 +1,91 @@
+// Scanning the flying commands' options, their numbers and the aircraft's settings.
+#include "panelhost/flight/flight_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "panelhost/flight/flight_error.h"
+
+namespace flight {
+
+const char* const kAircraftOptionsUsage =
+    "  --tas KT              true airspeed, knots (default 450)\n"
+    "  --oat C               outside air temperature, degrees Celsius (default -50)\n"
+    "  --wind DIR/KT         wind from DIR degrees true at KT knots (default calm)\n"
+    "  --magvar DEG          magnetic variation, east positive (default 0)\n";
+
+double OptionNumber(const std::string& option, const std::string& text, double low, double high) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
+        throw FlightError(option + ": \"" + text + "\" is not a number");
+    }
+    if (value < low || value > high) {
+        char range[96];
+        std::snprintf(range, sizeof range, ": %s is out of range (%g to %g)", text.c_str(), low,
+                      high);
+        throw FlightError(option + range);
+    }
+    return value;
+}
+
+namespace {
+
+void ParseWind(const std::string& text, AircraftConfig& aircraft) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) {
+        throw FlightError("--wind: \"" + text + "\" is not DIR/KT (for example 270/60)");
+    }
+    aircraft.wind_from_deg = OptionNumber("--wind direction", text.substr(0, slash), 0, 360);
+    aircraft.wind_kt = OptionNumber("--wind speed", text.substr(slash + 1), 0, 300);
+}
+
+}  // namespace
+
+void ScanOptions(std::span<const std::string> args, const OptionHandler& take) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string word = args[i];
+        std::optional<std::string> inline_value;
+        if (word.rfind("--", 0) == 0 && word.find('=') != std::string::npos) {
+            inline_value = word.substr(word.find('=') + 1);
+            word = word.substr(0, word.find('='));
+        }
+        const std::function<std::string()> value = [&]() -> std::string {
+            if (inline_value) return *inline_value;
+            if (i + 1 >= args.size()) throw FlightError(word + ": a value is missing");
+            return args[++i];
+        };
+        take(word, value);
+    }
+}
+
+bool TakeAircraftOption(const std::string& word, const std::function<std::string()>& value,
+                        AircraftConfig& aircraft) {
+    if (word == "--tas") {
+        aircraft.tas_kt = OptionNumber(word, value(), 60, 2000);
+    } else if (word == "--oat") {
+        aircraft.oat_c = OptionNumber(word, value(), -100, 60);
+    } else if (word == "--wind") {
+        ParseWind(value(), aircraft);
+    } else if (word == "--magvar") {
+        aircraft.magvar_deg = OptionNumber(word, value(), -180, 180);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CheckAircraftOptions(const AircraftConfig& aircraft) {
+    if (aircraft.wind_kt >= aircraft.tas_kt) {
+        char message[96];
+        std::snprintf(message, sizeof message,
+                      "--wind: a wind of %g kt is not below the true airspeed of %g kt",
+                      aircraft.wind_kt, aircraft.tas_kt);
+        throw FlightError(message);
+    }
+}
+
+}  // namespace flight

@@ -1,0 +1,29 @@
+// The command-line words that the commands flying the unit share: scanning "--name value" and
+// "--name=value", numbers within a range, and the aircraft's settings (--tas, --oat, --wind,
+// --magvar).
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "panelhost/flight/aircraft.h"
+
+namespace flight {
+
+// Walks the words, splitting "--name=value"; `take` gets each word and a function that returns
+// the option's value (the inline one or the next word; FlightError when missing).
+using OptionHandler =
+    std::function<void(const std::string& word, const std::function<std::string()>& value)>;
+void ScanOptions(std::span<const std::string> args, const OptionHandler& take);
+// A number option within [low, high]; FlightError naming the option otherwise.
+double OptionNumber(const std::string& option, const std::string& text, double low, double high);
+// --tas, --oat, --wind, --magvar into `aircraft`; false for any other word.
+bool TakeAircraftOption(const std::string& word, const std::function<std::string()>& value,
+                        AircraftConfig& aircraft);
+// FlightError when the wind is not below the true airspeed.
+void CheckAircraftOptions(const AircraftConfig& aircraft);
+// The help lines of the four aircraft options.
+extern const char* const kAircraftOptionsUsage;
+
+}  // namespace flight

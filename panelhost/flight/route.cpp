@@ -1,0 +1,115 @@
+#include "panelhost/flight/route.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "panelhost/flight/flight_error.h"
+
+namespace flight {
+namespace {
+
+constexpr int kMaxWaypoints = 99;   // the unit's waypoint table
+
+double Degrees(int whole, float minutes) { return whole + minutes / 60.0; }
+
+}  // namespace
+
+bool IsWaypointLine(const char* line) {
+    char word[9] = {};
+    return std::sscanf(line, "%8s", word) == 1 && std::strcmp(word, "waypoint") == 0;
+}
+
+bool ParseWaypointCoordinates(const char* line, Waypoint& waypoint) {
+    const char* mark = std::strstr(line, "* ");
+    if (mark == nullptr) return false;
+    const char* start = mark - line >= 3 ? mark - 3 : line;
+    char lat_letter = 0;
+    char lon_letter = 0;
+    int lat_whole = 0;
+    int lon_whole = 0;
+    float lat_min = 0;
+    float lon_min = 0;
+    const int scanned = std::sscanf(start, " %1c%d%*s %f%*2s %1c%d%*s %f%*2s", &lat_letter,
+                                    &lat_whole, &lat_min, &lon_letter, &lon_whole, &lon_min);
+    if (scanned != 6 || !std::isfinite(lat_min) || !std::isfinite(lon_min)) return false;
+    // As in the unit: only a capital S is south and only a capital E is east.
+    waypoint.lat_deg = (lat_letter == 'S' ? -1 : 1) * Degrees(lat_whole, lat_min);
+    waypoint.lon_deg = (lon_letter == 'E' ? 1 : -1) * Degrees(lon_whole, lon_min);
+    return true;
+}
+
+std::vector<Waypoint> ReadPlanRoute(const std::filesystem::path& plan) {
+    std::ifstream in(plan);
+    if (!in) {
+        throw FlightError(plan.string() + ": cannot open the flight plan: " + std::strerror(errno));
+    }
+    std::vector<Waypoint> route;
+    std::string text;
+    int line = 0;
+    int waypoint_lines = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        if (!IsWaypointLine(text.c_str())) continue;
+        ++waypoint_lines;
+        Waypoint waypoint{0, 0, line};
+        if (!ParseWaypointCoordinates(text.c_str(), waypoint)) {
+            std::cerr << plan.string() << ':' << line
+                      << ": warning: waypoint line without coordinates like N47* 26.98', "
+                         "W122* 18.50'; skipped\n";
+            continue;
+        }
+        if (route.size() == kMaxWaypoints) {
+            throw FlightError(plan.string() + ':' + std::to_string(line) +
+                           ": more than 99 waypoints; the unit holds at most 99");
+        }
+        route.push_back(waypoint);
+    }
+    if (in.bad()) {
+        throw FlightError(plan.string() + ':' + std::to_string(line + 1) + ": read error");
+    }
+    if (waypoint_lines == 0) {
+        throw FlightError(plan.string() + ':' + std::to_string(line) +
+                       ": no waypoint lines (lines starting with \"waypoint.N=\") in " +
+                       std::to_string(line) + " lines");
+    }
+    if (route.size() < 2) {
+        throw FlightError(plan.string() + ':' + std::to_string(line) + ": " +
+                       std::to_string(route.size()) +
+                       " waypoint with coordinates; a route needs at least two");
+    }
+    return route;
+}
+
+std::string PlanTitle(const std::filesystem::path& plan) {
+    std::ifstream in(plan);
+    std::string text;
+    while (std::getline(in, text)) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.rfind("title=", 0) == 0 && text.size() > 6) return text.substr(6);
+    }
+    return plan.filename().string();
+}
+
+std::vector<Waypoint> ReadWaypointFile(const std::filesystem::path& file) {
+    std::vector<Waypoint> records;
+    std::FILE* in = std::fopen(file.string().c_str(), "r");
+    if (in == nullptr) return records;
+    char text[256];
+    int line = 0;
+    while (std::fgets(text, sizeof text, in) != nullptr) {
+        ++line;
+        double lat_rad = 0;
+        double lon_rad = 0;
+        if (std::sscanf(text, "%*d %lf %lf", &lat_rad, &lon_rad) != 2) break;
+        constexpr double kDegPerRad = 57.29577951308232;
+        records.push_back({lat_rad * kDegPerRad, -lon_rad * kDegPerRad, line});
+    }
+    std::fclose(in);
+    return records;
+}
+
+}  // namespace flight
