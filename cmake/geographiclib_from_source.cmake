@@ -49,6 +49,6 @@ target_include_directories(geographiclib_from_source SYSTEM PUBLIC
 target_compile_options(geographiclib_from_source PRIVATE -w)
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   target_sources(geographiclib_from_source PRIVATE
-    ${PROJECT_SOURCE_DIR}/panelhost/flight/i686_mingw_remquo.cpp)
+    ${PROJECT_SOURCE_DIR}/panelhost/geo/i686_mingw_remquo.cpp)
 endif()
 set(geodesy_library geographiclib_from_source)

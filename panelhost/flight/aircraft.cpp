@@ -3,14 +3,12 @@
 #include <GeographicLib/Geodesic.hpp>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "host/host_units.h"
+#include "panelhost/geo/angles.h"
 
 namespace flight {
 namespace {
-
-constexpr double kDegToRad = std::numbers::pi / 180;
 
 double Normalized360(double deg) {
     const double wrapped = std::fmod(deg, 360.0);
@@ -21,11 +19,11 @@ double Normalized360(double deg) {
 
 GroundVector GroundVelocity(double heading_true_deg, double tas_kt, double wind_from_deg,
                             double wind_kt) {
-    const double heading = heading_true_deg * kDegToRad;
-    const double wind_to = (wind_from_deg + 180) * kDegToRad;
+    const double heading = geo::Radians(heading_true_deg);
+    const double wind_to = geo::Radians(wind_from_deg + 180);
     const double east = tas_kt * std::sin(heading) + wind_kt * std::sin(wind_to);
     const double north = tas_kt * std::cos(heading) + wind_kt * std::cos(wind_to);
-    return {Normalized360(std::atan2(east, north) / kDegToRad), std::hypot(east, north)};
+    return {Normalized360(geo::Degrees(std::atan2(east, north))), std::hypot(east, north)};
 }
 
 double SpeedOfSoundKt(double oat_c) { return std::sqrt(1517 * (oat_c + 273.15)); }
@@ -35,12 +33,8 @@ double TurnAngle(double from_deg, double to_deg) {
     return delta > 180 ? delta - 360 : delta;
 }
 
-Aircraft::Aircraft(const AircraftConfig& config, double lat_deg, double lon_deg,
-                   double heading_true_deg)
-    : config_(config),
-      lat_deg_(lat_deg),
-      lon_deg_(lon_deg),
-      heading_true_deg_(Normalized360(heading_true_deg)) {}
+Aircraft::Aircraft(const AircraftConfig& config, geo::GeoPoint position, double heading_true_deg)
+    : config_(config), position_(position), heading_true_deg_(Normalized360(heading_true_deg)) {}
 
 GroundVector Aircraft::ground() const {
     return GroundVelocity(heading_true_deg_, config_.tas_kt, config_.wind_from_deg,
@@ -58,10 +52,9 @@ void Aircraft::Advance(double seconds, bool autopilot_on) {
     const double metres = over_ground.speed_kt * METRES_PER_NM / SECONDS_PER_HOUR * seconds;
     double lat2 = 0;
     double lon2 = 0;
-    GeographicLib::Geodesic::WGS84().Direct(lat_deg_, lon_deg_, over_ground.track_deg, metres,
-                                            lat2, lon2);
-    lat_deg_ = lat2;
-    lon_deg_ = GeographicLib::Math::AngNormalize(lon2);
+    GeographicLib::Geodesic::WGS84().Direct(position_.lat_deg, position_.lon_deg,
+                                            over_ground.track_deg, metres, lat2, lon2);
+    position_ = {lat2, GeographicLib::Math::AngNormalize(lon2)};
 }
 
 }  // namespace flight

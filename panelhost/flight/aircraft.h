@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "panelhost/geo/geo_point.h"
+
 namespace flight {
 
 struct AircraftConfig {
@@ -34,8 +36,7 @@ class Aircraft {
 public:
     static constexpr double kTurnRateDegPerSec = 3;
 
-    Aircraft(const AircraftConfig& config, double lat_deg, double lon_deg,
-             double heading_true_deg);
+    Aircraft(const AircraftConfig& config, geo::GeoPoint position, double heading_true_deg);
 
     // The autopilot's heading bug in whole magnetic degrees, as the unit sent it.
     void SetHeadingBug(int magnetic_deg) { bug_magnetic_deg_ = magnetic_deg; }
@@ -43,16 +44,14 @@ public:
     void Advance(double seconds, bool autopilot_on);
 
     const AircraftConfig& config() const { return config_; }
-    double lat_deg() const { return lat_deg_; }
-    double lon_deg() const { return lon_deg_; }
+    geo::GeoPoint position() const { return position_; }
     double heading_true_deg() const { return heading_true_deg_; }
     GroundVector ground() const;
     double mach() const { return config_.tas_kt / SpeedOfSoundKt(config_.oat_c); }
 
 private:
     AircraftConfig config_;
-    double lat_deg_;
-    double lon_deg_;
+    geo::GeoPoint position_;
     double heading_true_deg_;
     std::optional<int> bug_magnetic_deg_;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "host/host_units.h"
+#include "panelhost/geo/geodesic.h"
 
 namespace flight {
 namespace {
@@ -26,19 +27,6 @@ double SegmentDistance(double px, double py, double x1, double y1, double x2, do
 
 }  // namespace
 
-double GeodesicDistanceNm(double lat1, double lon1, double lat2, double lon2) {
-    double metres = 0;
-    GeographicLib::Geodesic::WGS84().Inverse(lat1, lon1, lat2, lon2, metres);
-    return metres / METRES_PER_NM;
-}
-
-double GeodesicCourseDeg(double lat1, double lon1, double lat2, double lon2) {
-    double azi1 = 0;
-    double azi2 = 0;
-    GeographicLib::Geodesic::WGS84().Inverse(lat1, lon1, lat2, lon2, azi1, azi2);
-    return azi1 < 0 ? azi1 + 360 : azi1;
-}
-
 FlightStats::FlightStats(std::vector<Waypoint> route) : route_(std::move(route)) {
     const auto& geodesic = GeographicLib::Geodesic::WGS84();
     for (std::size_t i = 0; i + 1 < route_.size(); ++i) {
@@ -50,18 +38,22 @@ FlightStats::FlightStats(std::vector<Waypoint> route) : route_(std::move(route))
         geodesic.Inverse(a.lat_deg, a.lon_deg, b.lat_deg, b.lon_deg, metres, azi1, azi2);
         route_length_nm_ += metres / METRES_PER_NM;
         Leg leg{};
-        geodesic.Direct(a.lat_deg, a.lon_deg, azi1, metres / 2, leg.centre_lat, leg.centre_lon);
-        Projection().Forward(leg.centre_lat, leg.centre_lon, a.lat_deg, a.lon_deg, leg.x1, leg.y1);
-        Projection().Forward(leg.centre_lat, leg.centre_lon, b.lat_deg, b.lon_deg, leg.x2, leg.y2);
+        geodesic.Direct(a.lat_deg, a.lon_deg, azi1, metres / 2, leg.centre.lat_deg,
+                        leg.centre.lon_deg);
+        Projection().Forward(leg.centre.lat_deg, leg.centre.lon_deg, a.lat_deg, a.lon_deg, leg.x1,
+                             leg.y1);
+        Projection().Forward(leg.centre.lat_deg, leg.centre.lon_deg, b.lat_deg, b.lon_deg, leg.x2,
+                             leg.y2);
         legs_.push_back(leg);
     }
     leg_max_off_route_nm_.assign(legs_.size(), 0.0);
 }
 
-double FlightStats::LegDistanceNm(const Leg& leg, double lat, double lon) const {
+double FlightStats::LegDistanceNm(const Leg& leg, geo::GeoPoint point) const {
     double x = 0;
     double y = 0;
-    Projection().Forward(leg.centre_lat, leg.centre_lon, lat, lon, x, y);
+    Projection().Forward(leg.centre.lat_deg, leg.centre.lon_deg, point.lat_deg, point.lon_deg, x,
+                         y);
     return SegmentDistance(x, y, leg.x1, leg.y1, leg.x2, leg.y2) / METRES_PER_NM;
 }
 
@@ -72,7 +64,7 @@ double FlightStats::OffRouteNm(const AircraftFix& fix, int* leg) const {
     double nearest = 0;
     int nearest_leg = -1;
     for (int i = std::max(0, active - 1); i <= std::min(legs - 1, active + 1); ++i) {
-        const double distance = LegDistanceNm(legs_[i], fix.lat_deg, fix.lon_deg);
+        const double distance = LegDistanceNm(legs_[i], fix.position);
         if (nearest_leg < 0 || distance < nearest) {
             nearest = distance;
             nearest_leg = i;
@@ -99,8 +91,7 @@ void FlightStats::Record(const AircraftFix& fix, double flown_nm) {
     while (!reached_last()) {
         const int next = static_cast<int>(passages_.size()) + 1;
         const Waypoint& waypoint = route_[next - 1];
-        const double distance =
-            GeodesicDistanceNm(fix.lat_deg, fix.lon_deg, waypoint.lat_deg, waypoint.lon_deg);
+        const double distance = geo::DistanceNm(fix.position, waypoint);
         if (!approaching_ || distance <= closest_nm_) {
             approaching_ = true;
             closest_nm_ = distance;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "panelhost/flight/route.h"
+#include "panelhost/geo/geo_point.h"
 
 namespace flight {
 
@@ -22,13 +23,9 @@ struct Passage {
 
 struct AircraftFix {
     double time_s;
-    double lat_deg;
-    double lon_deg;
+    geo::GeoPoint position;
     int to_wpt;            // the unit's TO waypoint number
 };
-
-double GeodesicDistanceNm(double lat1, double lon1, double lat2, double lon2);
-double GeodesicCourseDeg(double lat1, double lon1, double lat2, double lon2);
 
 class FlightStats {
 public:
@@ -57,11 +54,10 @@ public:
 
 private:
     struct Leg {
-        double centre_lat;
-        double centre_lon;
+        geo::GeoPoint centre;
         double x1, y1, x2, y2;   // end points in the leg's gnomonic plane, metres
     };
-    double LegDistanceNm(const Leg& leg, double lat, double lon) const;
+    double LegDistanceNm(const Leg& leg, geo::GeoPoint point) const;
 
     std::vector<Waypoint> route_;
     std::vector<Leg> legs_;

@@ -14,8 +14,8 @@ double LongitudeUnits(double lon_deg) {
 std::array<HostValue, 9> AircraftHostValues(const Aircraft& aircraft) {
     const AircraftConfig& config = aircraft.config();
     return {{
-        {TOKEN_LATITUDE, LatitudeUnits(aircraft.lat_deg())},
-        {TOKEN_LONGITUDE, LongitudeUnits(aircraft.lon_deg())},
+        {TOKEN_LATITUDE, LatitudeUnits(aircraft.position().lat_deg)},
+        {TOKEN_LONGITUDE, LongitudeUnits(aircraft.position().lon_deg)},
         {TOKEN_GROUND_SPEED, aircraft.ground().speed_kt * METRES_PER_NM / SECONDS_PER_HOUR},
         {TOKEN_MAGVAR, config.magvar_deg},
         {TOKEN_WIND_SPEED, config.wind_kt},

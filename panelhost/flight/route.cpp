@@ -8,6 +8,7 @@
 #include <string>
 
 #include "panelhost/flight/flight_error.h"
+#include "panelhost/geo/angles.h"
 
 namespace flight {
 namespace {
@@ -55,7 +56,7 @@ std::vector<Waypoint> ReadPlanRoute(const std::filesystem::path& plan) {
         ++line;
         if (!IsWaypointLine(text.c_str())) continue;
         ++waypoint_lines;
-        Waypoint waypoint{0, 0, line};
+        Waypoint waypoint{{0, 0}, line};
         if (!ParseWaypointCoordinates(text.c_str(), waypoint)) {
             std::cerr << plan.string() << ':' << line
                       << ": warning: waypoint line without coordinates like N47* 26.98', "
@@ -105,8 +106,7 @@ std::vector<Waypoint> ReadWaypointFile(const std::filesystem::path& file) {
         double lat_rad = 0;
         double lon_rad = 0;
         if (std::sscanf(text, "%*d %lf %lf", &lat_rad, &lon_rad) != 2) break;
-        constexpr double kDegPerRad = 57.29577951308232;
-        records.push_back({lat_rad * kDegPerRad, -lon_rad * kDegPerRad, line});
+        records.push_back({{geo::Degrees(lat_rad), geo::Degrees(-lon_rad)}, line});
     }
     std::fclose(in);
     return records;

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "panelhost/geo/geo_point.h"
+
 namespace flight {
 
-struct Waypoint {
-    double lat_deg;   // north positive
-    double lon_deg;   // east positive
-    int line;         // line of the file it came from
+// A waypoint: its position, and the line of the file it came from.
+struct Waypoint : geo::GeoPoint {
+    int line;
 };
 
 // The coordinates of one plan line: the text from three characters before the first "* ",

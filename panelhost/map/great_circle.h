@@ -8,12 +8,9 @@
 
 namespace moving_map {
 
-// Geodesic distance in nautical miles (1852 m).
-double DistanceNm(GeoPoint from, GeoPoint to);
-
 // `from`, then points along the geodesic at most `step_nm` apart, ending with `to`. The step is
 // raised when the leg would need more than `max_points` points. Two equal points give both.
-std::vector<GeoPoint> GeodesicPoints(GeoPoint from, GeoPoint to, double step_nm,
-                                     int max_points = 4096);
+std::vector<geo::GeoPoint> GeodesicPoints(geo::GeoPoint from, geo::GeoPoint to, double step_nm,
+                                          int max_points = 4096);
 
 }  // namespace moving_map

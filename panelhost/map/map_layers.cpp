@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "panelhost/geo/angles.h"
 #include "panelhost/map/great_circle.h"
 #include "panelhost/map/map_paint.h"
 #include "panelhost/map/map_style.h"
@@ -15,17 +16,16 @@
 namespace moving_map {
 namespace {
 
-constexpr double kDegToRad = std::numbers::pi / 180;
 constexpr double kNmPerDegree = 60;
 constexpr int kGraticuleSamples = 96;   // per line
 constexpr int kMaxGraticuleLines = 24;  // each way
 constexpr double kLegStepPx = 3;        // between geodesic samples
 
 std::vector<PixelPoint> Projected(const Projection& projection,
-                                  const std::vector<GeoPoint>& points) {
+                                  const std::vector<geo::GeoPoint>& points) {
     std::vector<PixelPoint> pixels;
     pixels.reserve(points.size());
-    for (GeoPoint p : points) pixels.push_back(projection.ToPixel(p));
+    for (geo::GeoPoint p : points) pixels.push_back(projection.ToPixel(p));
     return pixels;
 }
 
@@ -92,7 +92,7 @@ void DrawGraticule(cairo_t* cr, const MapView& view, const Projection& projectio
     const double north = std::min(view.centre.lat_deg + reach_deg, 90.0);
     const double lat_step = GraticuleStep(north - south, 8);
     // Meridians close up toward the poles: their span follows the highest latitude shown.
-    const double widest_cos = std::cos(std::max(std::fabs(south), std::fabs(north)) * kDegToRad);
+    const double widest_cos = std::cos(geo::Radians(std::max(std::fabs(south), std::fabs(north))));
     const double lon_reach = widest_cos > 0.02 ? std::min(reach_deg / widest_cos, 180.0) : 180.0;
     const double lon_step = std::max(lat_step, GraticuleStep(2 * lon_reach, kMaxGraticuleLines));
     const double west = view.centre.lon_deg - lon_reach, east = view.centre.lon_deg + lon_reach;
@@ -100,7 +100,7 @@ void DrawGraticule(cairo_t* cr, const MapView& view, const Projection& projectio
     const TextStyle label{fonts.regular(), style::kSmallSize, style::kGraticuleText};
     std::vector<std::vector<PixelPoint>> parallels, meridians;
     for (double lat = std::ceil(south / lat_step) * lat_step; lat <= north; lat += lat_step) {
-        std::vector<GeoPoint> line;
+        std::vector<geo::GeoPoint> line;
         for (int i = 0; i <= kGraticuleSamples; ++i) {
             line.push_back({lat, west + (east - west) * i / kGraticuleSamples});
         }
@@ -110,7 +110,7 @@ void DrawGraticule(cairo_t* cr, const MapView& view, const Projection& projectio
     const double meridian_south = std::max(south, -90 + lat_step);
     const double meridian_north = std::min(north, 90 - lat_step);
     for (double lon = std::ceil(west / lon_step) * lon_step; lon <= east; lon += lon_step) {
-        std::vector<GeoPoint> line;
+        std::vector<geo::GeoPoint> line;
         for (int i = 0; i <= kGraticuleSamples; ++i) {
             line.push_back(
                 {meridian_south + (meridian_north - meridian_south) * i / kGraticuleSamples, lon});
@@ -222,7 +222,7 @@ void DrawAircraft(cairo_t* cr, const MapView& view, const Projection& projection
         {-16, 3.5}, {-2.2, -4}, {-2, -15}};
     cairo_save(cr);
     cairo_translate(cr, p.x, p.y);
-    cairo_rotate(cr, (scene.aircraft->heading_true_deg - ShownUpDeg(view)) * kDegToRad);
+    cairo_rotate(cr, geo::Radians(scene.aircraft->heading_true_deg - ShownUpDeg(view)));
     const double scale = style::kAircraftLength / 34;
     cairo_scale(cr, scale, scale);
     cairo_new_path(cr);

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "panelhost/geo/angles.h"
 #include "panelhost/map/map_paint.h"
 #include "panelhost/map/map_style.h"
 
 namespace moving_map {
 namespace {
 
-constexpr double kDegToRad = std::numbers::pi / 180;
 constexpr double kPanelAlpha = 0.92;   // backdrop of the scale bar, the arrow and the legend
 constexpr int kLegendMinWidth = 640;
 
@@ -99,7 +99,7 @@ void DrawNorthArrow(cairo_t* cr, const MapView& view, const MapScene& scene,
     const double cy = style::TitleBandHeight(scene) + kRadius + 14;
     Backdrop(cr, cx - kRadius, cy - kRadius, 2 * kRadius, 2 * kRadius);
     // A compass needle, its north half bright. North lies up_deg to the left of up.
-    const double angle = -view.up_deg * kDegToRad;
+    const double angle = geo::Radians(-view.up_deg);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);

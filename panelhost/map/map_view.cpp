@@ -5,15 +5,13 @@
 #include <GeographicLib/Geodesic.hpp>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "host/host_units.h"
+#include "panelhost/geo/angles.h"
 #include "panelhost/map/map_style.h"
 
 namespace moving_map {
 namespace {
-
-constexpr double kMetresPerNm = 1852;
-constexpr double kDegToRad = std::numbers::pi / 180;
 
 // East and north of the centre, in NM.
 struct Plane {
@@ -21,25 +19,25 @@ struct Plane {
     double north = 0;
 };
 
-Plane ToPlane(GeoPoint centre, GeoPoint point) {
+Plane ToPlane(geo::GeoPoint centre, geo::GeoPoint point) {
     const GeographicLib::AzimuthalEquidistant projection(GeographicLib::Geodesic::WGS84());
     double x = 0, y = 0, azimuth = 0, scale = 0;
     projection.Forward(centre.lat_deg, centre.lon_deg, point.lat_deg, point.lon_deg, x, y,
                        azimuth, scale);
-    return {x / kMetresPerNm, y / kMetresPerNm};
+    return {x / METRES_PER_NM, y / METRES_PER_NM};
 }
 
-GeoPoint FromPlane(GeoPoint centre, Plane plane) {
+geo::GeoPoint FromPlane(geo::GeoPoint centre, Plane plane) {
     const GeographicLib::AzimuthalEquidistant projection(GeographicLib::Geodesic::WGS84());
-    GeoPoint point;
+    geo::GeoPoint point;
     double azimuth = 0, scale = 0;
-    projection.Reverse(centre.lat_deg, centre.lon_deg, plane.east * kMetresPerNm,
-                       plane.north * kMetresPerNm, point.lat_deg, point.lon_deg, azimuth, scale);
+    projection.Reverse(centre.lat_deg, centre.lon_deg, plane.east * METRES_PER_NM,
+                       plane.north * METRES_PER_NM, point.lat_deg, point.lon_deg, azimuth, scale);
     return point;
 }
 
-std::vector<GeoPoint> ScenePoints(const MapScene& scene) {
-    std::vector<GeoPoint> points = scene.route;
+std::vector<geo::GeoPoint> ScenePoints(const MapScene& scene) {
+    std::vector<geo::GeoPoint> points = scene.route;
     points.insert(points.end(), scene.track.begin(), scene.track.end());
     if (scene.aircraft) points.push_back(scene.aircraft->position);
     return points;
@@ -53,10 +51,10 @@ double ShownUpDeg(const MapView& view) {
 
 Projection::Projection(const MapView& view)
     : view_(view),
-      sin_up_(std::sin(ShownUpDeg(view) * kDegToRad)),
-      cos_up_(std::cos(ShownUpDeg(view) * kDegToRad)) {}
+      sin_up_(std::sin(geo::Radians(ShownUpDeg(view)))),
+      cos_up_(std::cos(geo::Radians(ShownUpDeg(view)))) {}
 
-PixelPoint Projection::ToPixel(GeoPoint point) const {
+PixelPoint Projection::ToPixel(geo::GeoPoint point) const {
     const Plane p = ToPlane(view_.centre, point);
     // Turned so that the direction shown up points up.
     const double right = p.east * cos_up_ - p.north * sin_up_;
@@ -65,18 +63,18 @@ PixelPoint Projection::ToPixel(GeoPoint point) const {
             view_.height / 2.0 - up / view_.nm_per_pixel};
 }
 
-GeoPoint Projection::ToGeo(PixelPoint pixel) const {
+geo::GeoPoint Projection::ToGeo(PixelPoint pixel) const {
     const double right = (pixel.x - view_.width / 2.0) * view_.nm_per_pixel;
     const double up = (view_.height / 2.0 - pixel.y) * view_.nm_per_pixel;
     return FromPlane(view_.centre,
                      {right * cos_up_ + up * sin_up_, -right * sin_up_ + up * cos_up_});
 }
 
-PixelPoint Project(const MapView& view, GeoPoint point) {
+PixelPoint Project(const MapView& view, geo::GeoPoint point) {
     return Projection(view).ToPixel(point);
 }
 
-GeoPoint Unproject(const MapView& view, PixelPoint pixel) {
+geo::GeoPoint Unproject(const MapView& view, PixelPoint pixel) {
     return Projection(view).ToGeo(pixel);
 }
 
@@ -84,7 +82,7 @@ MapView FitRoute(const MapScene& scene, int width, int height) {
     MapView view;
     view.width = width;
     view.height = height;
-    const std::vector<GeoPoint> points = ScenePoints(scene);
+    const std::vector<geo::GeoPoint> points = ScenePoints(scene);
     if (points.empty()) return view;
 
     // The middle of the points' extent on a plane around a first guess, taken again as the
@@ -93,7 +91,7 @@ MapView FitRoute(const MapScene& scene, int width, int height) {
     Plane low, high;
     for (int round = 0; round < 4; ++round) {
         low = high = ToPlane(view.centre, points.front());
-        for (GeoPoint p : points) {
+        for (geo::GeoPoint p : points) {
             const Plane q = ToPlane(view.centre, p);
             low = {std::min(low.east, q.east), std::min(low.north, q.north)};
             high = {std::max(high.east, q.east), std::max(high.north, q.north)};
@@ -102,7 +100,7 @@ MapView FitRoute(const MapScene& scene, int width, int height) {
                                               (low.north + high.north) / 2});
     }
     double half_east = 0, half_north = 0;
-    for (GeoPoint p : points) {
+    for (geo::GeoPoint p : points) {
         const Plane q = ToPlane(view.centre, p);
         half_east = std::max(half_east, std::fabs(q.east));
         half_north = std::max(half_north, std::fabs(q.north));

@@ -14,7 +14,7 @@ namespace moving_map {
 enum class Orientation { kNorthUp, kTrackUp };
 
 struct MapView {
-    GeoPoint centre;                 // drawn in the middle of the map
+    geo::GeoPoint centre;            // drawn in the middle of the map
     double nm_per_pixel = 1;         // zoom: nautical miles per pixel at the centre
     Orientation orientation = Orientation::kNorthUp;
     double up_deg = 0;               // true direction shown up in track up (e.g. the heading)
@@ -34,8 +34,8 @@ double ShownUpDeg(const MapView& view);
 class Projection {
 public:
     explicit Projection(const MapView& view);
-    PixelPoint ToPixel(GeoPoint point) const;
-    GeoPoint ToGeo(PixelPoint pixel) const;
+    PixelPoint ToPixel(geo::GeoPoint point) const;
+    geo::GeoPoint ToGeo(PixelPoint pixel) const;
 
 private:
     MapView view_;
@@ -43,8 +43,8 @@ private:
     double cos_up_;
 };
 
-PixelPoint Project(const MapView& view, GeoPoint point);
-GeoPoint Unproject(const MapView& view, PixelPoint pixel);
+PixelPoint Project(const MapView& view, geo::GeoPoint point);
+geo::GeoPoint Unproject(const MapView& view, PixelPoint pixel);
 
 // A north-up view of width x height pixels that shows every waypoint, track point and the
 // aircraft at least kFitMarginPx from the sides and below the title band. An empty scene gives

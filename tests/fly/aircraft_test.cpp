@@ -10,8 +10,8 @@
 
 #include "host/panel_interface.h"
 #include "panelhost/flight/aircraft.h"
-#include "panelhost/flight/flight_stats.h"
 #include "panelhost/flight/host_feed.h"
+#include "panelhost/geo/geodesic.h"
 #include "tests/support/case_name.h"
 
 namespace flight {
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindTriangle, testing::ValuesIn(kWindCases), Cas
 TEST(AirData, MachFromTheUnitsSpeedOfSound) {
     // Mach 0.8 at -50 C is the unit's 465.4587758 kt.
     EXPECT_NEAR(SpeedOfSoundKt(-50) * 0.8, 465.4587758, 1e-7);
-    const Aircraft aircraft({.tas_kt = 465.4587758, .oat_c = -50}, 0, 0, 0);
+    const Aircraft aircraft({.tas_kt = 465.4587758, .oat_c = -50}, {0, 0}, 0);
     EXPECT_NEAR(aircraft.mach() * 20480, 16384, 1e-5);
 }
 
@@ -56,7 +56,7 @@ TEST(Autopilot, TurnsTheShortWayAtThreeDegreesASecond) {
     EXPECT_DOUBLE_EQ(TurnAngle(350, 10), 20);
     EXPECT_DOUBLE_EQ(TurnAngle(10, 350), -20);
 
-    Aircraft aircraft({.magvar_deg = 10}, 47, -122, 20);
+    Aircraft aircraft({.magvar_deg = 10}, {47, -122}, 20);
     aircraft.SetHeadingBug(340);   // magnetic: true heading 350, 30 degrees to the left
     aircraft.Advance(1, true);
     EXPECT_NEAR(aircraft.heading_true_deg(), 17, 1e-9);
@@ -67,20 +67,20 @@ TEST(Autopilot, TurnsTheShortWayAtThreeDegreesASecond) {
 }
 
 TEST(Motion, OneHourInStepsOfACycleFollowsTheGroundVector) {
-    Aircraft aircraft({.tas_kt = 450, .wind_from_deg = 270, .wind_kt = 60}, 47, -122, 0);
+    Aircraft aircraft({.tas_kt = 450, .wind_from_deg = 270, .wind_kt = 60}, {47, -122}, 0);
     for (int i = 0; i < 18 * 3600; ++i) aircraft.Advance(1.0 / 18, false);
     // A constant true track is a rhumb line of the ground speed's length.
     double lat = 0;
     double lon = 0;
     GeographicLib::Rhumb::WGS84().Direct(47, -122, 7.594643368591445,
                                          453.9823785126467 * 1852, lat, lon);
-    EXPECT_LT(GeodesicDistanceNm(lat, lon, aircraft.lat_deg(), aircraft.lon_deg()), 0.01);
+    EXPECT_LT(geo::DistanceNm({lat, lon}, aircraft.position()), 0.01);
 }
 
 TEST(HostFeed, RawUnitsOfEachToken) {
     const Aircraft aircraft(
         {.tas_kt = 450, .oat_c = -50, .wind_from_deg = 270, .wind_kt = 60, .magvar_deg = -15},
-        47.5, -122.25, 0);
+        {47.5, -122.25}, 0);
     std::map<std::uint32_t, double> fed;
     for (const HostValue& v : AircraftHostValues(aircraft)) fed[v.token] = v.value;
     EXPECT_DOUBLE_EQ(fed[TOKEN_LATITUDE], 47.5 * 111130.555557);

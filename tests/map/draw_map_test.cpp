@@ -22,8 +22,8 @@
 
 namespace {
 
+using geo::GeoPoint;
 using moving_map::Colour;
-using moving_map::GeoPoint;
 using moving_map::MapScene;
 using moving_map::MapView;
 using moving_map::Orientation;

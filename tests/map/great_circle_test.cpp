@@ -6,13 +6,14 @@
 
 #include <cmath>
 
+#include "panelhost/geo/geodesic.h"
 #include "tests/support/case_name.h"
 
 namespace {
 
-using moving_map::DistanceNm;
+using geo::DistanceNm;
+using geo::GeoPoint;
 using moving_map::GeodesicPoints;
-using moving_map::GeoPoint;
 
 struct LegCase {
     const char* name;

@@ -8,14 +8,15 @@
 #include <cmath>
 #include <vector>
 
+#include "panelhost/geo/geodesic.h"
 #include "panelhost/map/great_circle.h"
 #include "panelhost/map/map_style.h"
 #include "tests/support/case_name.h"
 
 namespace {
 
+using geo::GeoPoint;
 using moving_map::FitRoute;
-using moving_map::GeoPoint;
 using moving_map::MapScene;
 using moving_map::MapView;
 using moving_map::Orientation;
@@ -115,7 +116,7 @@ TEST_P(RoundTrip, PositionToPixelAndBack) {
     for (double bearing : {0.0, 77.0, 181.0, 299.0}) {
         const GeoPoint point = Travel(c.centre, bearing, 150 * c.nm_per_pixel);
         const GeoPoint back = Unproject(view, Project(view, point));
-        EXPECT_LT(moving_map::DistanceNm(point, back) * kMetresPerNm, 0.01) << bearing;
+        EXPECT_LT(geo::DistanceNm(point, back) * kMetresPerNm, 0.01) << bearing;
     }
 }
 

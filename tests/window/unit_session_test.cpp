@@ -41,7 +41,7 @@ class UnitSessionTest : public testing::Test {
 protected:
     WorkDirectory work_;
     PanelHost host_{MODULE_PATH};
-    UnitSession session_{host_, flight::Aircraft({}, 47, -122, 90), work_.path()};
+    UnitSession session_{host_, flight::Aircraft({}, {47, -122}, 90), work_.path()};
 };
 
 struct ClockCase {

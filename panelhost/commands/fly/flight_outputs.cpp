@@ -36,8 +36,9 @@ void WriteTrackCsv(const FlightResult& result, const std::filesystem::path& file
     out << "time_s,lat_deg,lon_deg,heading_deg,ground_speed_kt,to_wpt\n";
     char row[160];
     for (const TrackSample& s : result.track) {
-        std::snprintf(row, sizeof row, "%.1f,%.7f,%.7f,%.2f,%.2f,%d\n", s.time_s, s.lat_deg,
-                      s.lon_deg, s.heading_deg, s.ground_speed_kt, s.to_wpt);
+        std::snprintf(row, sizeof row, "%.1f,%.7f,%.7f,%.2f,%.2f,%d\n", s.time_s,
+                      s.position.lat_deg, s.position.lon_deg, s.heading_deg, s.ground_speed_kt,
+                      s.to_wpt);
         out << row;
     }
     Close(out, file);

@@ -23,11 +23,11 @@ moving_map::MapScene RouteScene(const FlightResult& result, const std::string& t
                   ClockText(result.time_s).c_str(), result.stats.flown_nm(),
                   result.stats.max_off_route_nm());
     scene.lines = {SettingsText(aircraft), stats};
-    for (const flight::Waypoint& w : result.stats.route()) scene.route.push_back({w.lat_deg, w.lon_deg});
-    for (const TrackSample& s : result.track) scene.track.push_back({s.lat_deg, s.lon_deg});
+    scene.route.assign(result.stats.route().begin(), result.stats.route().end());
+    for (const TrackSample& s : result.track) scene.track.push_back(s.position);
     if (!result.track.empty()) {
         const TrackSample& last = result.track.back();
-        scene.aircraft = moving_map::AircraftMark{{last.lat_deg, last.lon_deg}, last.heading_deg};
+        scene.aircraft = moving_map::AircraftMark{last.position, last.heading_deg};
         // The unit numbers its waypoints from 1, as the route is.
         const int to_index = last.to_wpt - 1;
         if (to_index >= 0 && to_index < static_cast<int>(scene.route.size())) {

@@ -10,6 +10,7 @@
 #include "panelhost/commands/fly/progress.h"
 #include "panelhost/flight/flight_error.h"
 #include "panelhost/flight/host_feed.h"
+#include "panelhost/geo/geodesic.h"
 
 namespace fly {
 namespace {
@@ -36,9 +37,7 @@ void Feed(flight::UnitPanel& panel, const flight::Aircraft& aircraft) {
 flight::Aircraft AtStart(const flight::AircraftConfig& config, const std::vector<flight::Waypoint>& route) {
     const flight::Waypoint& first = route[0];
     const flight::Waypoint& second = route[1];
-    return flight::Aircraft(config, first.lat_deg, first.lon_deg,
-                    flight::GeodesicCourseDeg(first.lat_deg, first.lon_deg, second.lat_deg,
-                                      second.lon_deg));
+    return flight::Aircraft(config, first, geo::CourseDeg(first, second));
 }
 
 // The crew's actions before take-off: import the plan, AUTO, the autopilot inputs, HOLD.
@@ -142,10 +141,10 @@ FlightResult Fly(flight::UnitPanel& panel, std::vector<flight::Waypoint> route, 
         const flight::GroundVector ground = aircraft.ground();
 
         if (cycle % kCyclesPerSecond == 0) {
-            result.track.push_back({time_s, aircraft.lat_deg(), aircraft.lon_deg(),
+            result.track.push_back({time_s, aircraft.position(),
                                     aircraft.heading_true_deg(), ground.speed_kt, to_wpt});
         }
-        result.stats.Record({time_s, aircraft.lat_deg(), aircraft.lon_deg(), to_wpt},
+        result.stats.Record({time_s, aircraft.position(), to_wpt},
                             cycle == 0 ? 0 : ground.speed_kt * kCycleSeconds / SECONDS_PER_HOUR);
         for (; passages_shown < result.stats.passages().size(); ++passages_shown) {
             printer.PassageRow(result.stats.passages()[passages_shown],
@@ -180,7 +179,7 @@ FlightResult Fly(flight::UnitPanel& panel, std::vector<flight::Waypoint> route, 
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
     const TrackSample& last = result.track.back();
     if (last.time_s != result.time_s) {
-        result.track.push_back({result.time_s, aircraft.lat_deg(), aircraft.lon_deg(),
+        result.track.push_back({result.time_s, aircraft.position(),
                                 aircraft.heading_true_deg(), aircraft.ground().speed_kt,
                                 ToWaypoint(panel)});
     }

@@ -12,6 +12,7 @@
 #include "panelhost/flight/flight_stats.h"
 #include "panelhost/flight/route.h"
 #include "panelhost/flight/unit_panel.h"
+#include "panelhost/geo/geo_point.h"
 
 namespace fly {
 
@@ -29,8 +30,7 @@ enum class FlightEnd { kReachedLast, kHoldReleased, kMaxHours };
 
 struct TrackSample {
     double time_s;
-    double lat_deg;
-    double lon_deg;
+    geo::GeoPoint position;
     double heading_deg;
     double ground_speed_kt;
     int to_wpt;

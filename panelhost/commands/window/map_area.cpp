@@ -30,15 +30,12 @@ void MapArea::Draw(cairo_t* cr, const MapInputs& inputs, MapSettings& settings,
 
 void MapArea::Redraw(const MapInputs& inputs, MapSettings& settings, const PixelBox& box) {
     moving_map::MapScene scene;
-    for (const flight::Waypoint& waypoint : *inputs.waypoints) {
-        scene.route.push_back({waypoint.lat_deg, waypoint.lon_deg});
-    }
+    scene.route.assign(inputs.waypoints->begin(), inputs.waypoints->end());
     scene.to_index = inputs.to_wpt >= 1 && inputs.to_wpt <= static_cast<int>(scene.route.size())
                          ? inputs.to_wpt - 1
                          : -1;
-    scene.aircraft = moving_map::AircraftMark{{inputs.aircraft.lat_deg, inputs.aircraft.lon_deg},
-                                              inputs.heading_true_deg};
-    for (const MapPoint& point : *inputs.track) scene.track.push_back({point.lat_deg, point.lon_deg});
+    scene.aircraft = moving_map::AircraftMark{inputs.aircraft, inputs.heading_true_deg};
+    scene.track = *inputs.track;
 
     if (!settings.nm_per_pixel && !scene.route.empty()) {
         settings.nm_per_pixel = moving_map::FitRoute(scene, box.width, box.height).nm_per_pixel;

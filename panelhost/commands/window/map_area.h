@@ -10,6 +10,7 @@
 #include "host/elements.h"
 #include "panelhost/commands/window/unit_session.h"
 #include "panelhost/flight/route.h"
+#include "panelhost/geo/geo_point.h"
 #include "panelhost/map/map_fonts.h"
 
 namespace window {
@@ -17,10 +18,10 @@ namespace window {
 struct MapInputs {
     const std::vector<flight::Waypoint>* waypoints;   // the unit's waypoint file, in order
     int to_wpt;                                    // 1-based, 0 when none
-    MapPoint aircraft;
+    geo::GeoPoint aircraft;
     double heading_true_deg;
     double track_true_deg;                         // shown up in track up
-    const std::vector<MapPoint>* track;
+    const std::vector<geo::GeoPoint>* track;
 };
 
 struct MapSettings {

@@ -65,9 +65,9 @@ void UnitSession::Cycle() {
         to_changes_.push_back({cycles_, to});
     }
     if (cycles_ % kTrackEveryCycles == 1) {
-        track_.push_back({aircraft_.lat_deg(), aircraft_.lon_deg()});
+        track_.push_back(aircraft_.position());
         if (track_.size() > kMostTrackPoints) {
-            std::vector<MapPoint> thinned;
+            std::vector<geo::GeoPoint> thinned;
             for (std::size_t i = 0; i < track_.size(); i += 2) thinned.push_back(track_[i]);
             track_ = std::move(thinned);
         }

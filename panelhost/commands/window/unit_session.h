@@ -13,15 +13,11 @@
 
 #include "panelhost/flight/aircraft.h"
 #include "panelhost/flight/route.h"
+#include "panelhost/geo/geo_point.h"
 #include "panelhost/modulehost/panel_host.h"
 #include "panelhost/scenario/session_recorder.h"
 
 namespace window {
-
-struct MapPoint {
-    double lat_deg;
-    double lon_deg;
-};
 
 struct ToChange {
     long cycle;
@@ -72,7 +68,7 @@ public:
     bool hold_steers() const { return hold_steers_; }
     int to_wpt() const { return to_wpt_; }
     const std::vector<ToChange>& to_changes() const { return to_changes_; }
-    const std::vector<MapPoint>& track() const { return track_; }
+    const std::vector<geo::GeoPoint>& track() const { return track_; }
     // The unit's waypoint file, read again whenever it changed since the last call.
     const std::vector<flight::Waypoint>& Waypoints();
 
@@ -92,7 +88,7 @@ private:
     bool hold_steers_ = false;
     int to_wpt_ = 0;
     std::vector<ToChange> to_changes_;
-    std::vector<MapPoint> track_;
+    std::vector<geo::GeoPoint> track_;
     std::vector<flight::Waypoint> waypoints_;
     std::optional<std::filesystem::file_time_type> waypoints_time_;
 };

@@ -21,8 +21,8 @@
 #include "panelhost/drawing/panel_picture.h"
 #include "panelhost/drawing/png_writer.h"
 #include "panelhost/flight/flight_error.h"
-#include "panelhost/flight/flight_stats.h"
 #include "panelhost/flight/route.h"
+#include "panelhost/geo/geodesic.h"
 #include "panelhost/modulehost/beside_program.h"
 #include "panelhost/modulehost/panel_host.h"
 #include "panelhost/modulehost/work_directory.h"
@@ -94,17 +94,16 @@ struct FrameStats {
 };
 
 flight::Aircraft StartAircraft(const WindowOptions& options, const fs::path& plan) {
-    double lat = 0, lon = 0, heading = 0;
+    geo::GeoPoint start;
+    double heading = 0;
     if (options.at) {
-        lat = options.at->lat_deg;
-        lon = options.at->lon_deg;
+        start = *options.at;
     } else {
         const std::vector<flight::Waypoint> route = flight::ReadPlanRoute(plan);
-        lat = route[0].lat_deg;
-        lon = route[0].lon_deg;
-        heading = flight::GeodesicCourseDeg(lat, lon, route[1].lat_deg, route[1].lon_deg);
+        start = route[0];
+        heading = geo::CourseDeg(route[0], route[1]);
     }
-    return flight::Aircraft(options.aircraft, lat, lon, options.heading_deg.value_or(heading));
+    return flight::Aircraft(options.aircraft, start, options.heading_deg.value_or(heading));
 }
 
 class WindowApp {
@@ -275,7 +274,7 @@ private:
         FrameContent content{
             &panel_.picture(),
             MapInputs{&session_.Waypoints(), session_.to_wpt(),
-                      MapPoint{aircraft.lat_deg(), aircraft.lon_deg()},
+                      aircraft.position(),
                       aircraft.heading_true_deg(), aircraft.ground().track_deg, &session_.track()},
             StatusLine(session_), message_, help_};
         DrawFrame(canvas_.get(), layout_, content, map_, map_settings_, Seconds());

@@ -9,7 +9,7 @@
 namespace window {
 namespace {
 
-StartPoint ParseStart(const std::string& text) {
+geo::GeoPoint ParseStart(const std::string& text) {
     const std::size_t comma = text.find(',');
     if (comma == std::string::npos) {
         throw flight::FlightError("--at: \"" + text +

@@ -7,13 +7,9 @@
 #include <string>
 
 #include "panelhost/flight/aircraft.h"
+#include "panelhost/geo/geo_point.h"
 
 namespace window {
-
-struct StartPoint {
-    double lat_deg;
-    double lon_deg;
-};
 
 struct WindowOptions {
     std::filesystem::path plan;                   // empty: none named
@@ -21,7 +17,7 @@ struct WindowOptions {
     std::optional<std::filesystem::path> record;  // the session written as a scenario
     std::filesystem::path dir = ".";              // the unit's working directory
     flight::AircraftConfig aircraft;
-    std::optional<StartPoint> at;
+    std::optional<geo::GeoPoint> at;
     std::optional<double> heading_deg;            // true
     std::optional<int> scale;                     // empty: from the display's size
     int rate = 1;                                 // time acceleration at start
