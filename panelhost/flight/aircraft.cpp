@@ -41,6 +41,25 @@ GroundVector Aircraft::ground() const {
                           config_.wind_kt);
 }
 
+AircraftState Aircraft::State() const {
+    const GroundVector over_ground = ground();
+    return {.position = position_,
+            .heading_true_deg = heading_true_deg_,
+            .track_true_deg = over_ground.track_deg,
+            .ground_speed_kt = over_ground.speed_kt,
+            .tas_kt = config_.tas_kt,
+            .mach = mach(),
+            .oat_c = config_.oat_c,
+            .wind_from_deg = config_.wind_from_deg,
+            .wind_kt = config_.wind_kt,
+            .magvar_deg = config_.magvar_deg};
+}
+
+void Aircraft::Follow(std::optional<int> heading_bug, double seconds) {
+    if (heading_bug) SetHeadingBug(*heading_bug);
+    Advance(seconds, heading_bug.has_value());
+}
+
 void Aircraft::Advance(double seconds, bool autopilot_on) {
     if (autopilot_on && bug_magnetic_deg_) {
         const double target = *bug_magnetic_deg_ + config_.magvar_deg;

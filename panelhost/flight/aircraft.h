@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "panelhost/flight/aircraft_state.h"
 #include "panelhost/geo/geo_point.h"
 
 namespace flight {
@@ -32,7 +33,7 @@ double SpeedOfSoundKt(double oat_c);
 // Signed shortest turn from one heading to another, in (-180, 180].
 double TurnAngle(double from_deg, double to_deg);
 
-class Aircraft {
+class Aircraft : public AircraftSource {
 public:
     static constexpr double kTurnRateDegPerSec = 3;
 
@@ -42,6 +43,10 @@ public:
     void SetHeadingBug(int magnetic_deg) { bug_magnetic_deg_ = magnetic_deg; }
     // One step of `seconds`: turn toward the bug when the autopilot is on, then move.
     void Advance(double seconds, bool autopilot_on);
+
+    AircraftState State() const override;
+    // The autopilot follows the bug while the unit sends one, and holds the heading otherwise.
+    void Follow(std::optional<int> heading_bug, double seconds) override;
 
     const AircraftConfig& config() const { return config_; }
     geo::GeoPoint position() const { return position_; }

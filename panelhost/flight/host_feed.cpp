@@ -11,19 +11,22 @@ double LongitudeUnits(double lon_deg) {
     return (lon_deg < 0 ? lon_deg + 360 : lon_deg) * LON_UNITS_PER_DEG;
 }
 
-std::array<HostValue, 9> AircraftHostValues(const Aircraft& aircraft) {
-    const AircraftConfig& config = aircraft.config();
+std::array<HostValue, 9> AircraftHostValues(const AircraftState& state) {
     return {{
-        {TOKEN_LATITUDE, LatitudeUnits(aircraft.position().lat_deg)},
-        {TOKEN_LONGITUDE, LongitudeUnits(aircraft.position().lon_deg)},
-        {TOKEN_GROUND_SPEED, aircraft.ground().speed_kt * METRES_PER_NM / SECONDS_PER_HOUR},
-        {TOKEN_MAGVAR, config.magvar_deg},
-        {TOKEN_WIND_SPEED, config.wind_kt},
-        {TOKEN_WIND_DIRECTION, config.wind_from_deg},
-        {TOKEN_MACH, aircraft.mach() * MACH_UNITS},
-        {TOKEN_OAT, config.oat_c},
+        {TOKEN_LATITUDE, LatitudeUnits(state.position.lat_deg)},
+        {TOKEN_LONGITUDE, LongitudeUnits(state.position.lon_deg)},
+        {TOKEN_GROUND_SPEED, state.ground_speed_kt * METRES_PER_NM / SECONDS_PER_HOUR},
+        {TOKEN_MAGVAR, state.magvar_deg},
+        {TOKEN_WIND_SPEED, state.wind_kt},
+        {TOKEN_WIND_DIRECTION, state.wind_from_deg},
+        {TOKEN_MACH, state.mach * MACH_UNITS},
+        {TOKEN_OAT, state.oat_c},
         {TOKEN_MAIN_POWER, 1},
     }};
+}
+
+void FeedHostVariables(UnitPanel& unit, const AircraftState& state) {
+    for (const HostValue& v : AircraftHostValues(state)) unit.SetVariable(v.token, v.value);
 }
 
 }  // namespace flight

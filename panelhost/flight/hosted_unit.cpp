@@ -1,3 +1,4 @@
+// The unit in the stand-in host: inputs recorded and handed to the host, outputs read back.
 #include "panelhost/flight/hosted_unit.h"
 
 #include <stdexcept>
@@ -9,15 +10,40 @@
 namespace flight {
 
 void HostedUnit::SetVariable(std::uint32_t token, double value) {
+    if (recorder_ != nullptr) recorder_->SetVariable(token, value);
     host_.variables().Set(token, value);
 }
 
-void HostedUnit::Cycle() { host_.Cycle(); }
+void HostedUnit::Cycle() {
+    if (recorder_ != nullptr) recorder_->Cycle();
+    host_.Cycle();
+    if (held_) {
+        if (recorder_ != nullptr) recorder_->Repeat(*held_);
+        host_.Repeat(*held_);
+    }
+}
 
 void HostedUnit::Click(std::string_view control) {
     const std::optional<PixelPoint> centre = ControlCentre(control);
     if (!centre) throw std::logic_error("no control named " + std::string(control));
-    host_.Click(*centre);
+    ClickAt(*centre);
+}
+
+const MouseArea* HostedUnit::ClickAt(PixelPoint point) {
+    if (recorder_ != nullptr) recorder_->Click(point);
+    return ClickUnrecorded(point);
+}
+
+const MouseArea* HostedUnit::ClickUnrecorded(PixelPoint point) {
+    const MouseArea* area = host_.Click(point);
+    held_.reset();
+    if (area != nullptr && (area->mouse_flags & MOUSE_REPEAT) != 0) held_ = point;
+    return area;
+}
+
+void HostedUnit::ImportPlan(std::string_view bytes) {
+    if (recorder_ != nullptr) recorder_->PlanDropped(bytes);   // the file and the PLAN click
+    ClickUnrecorded(*ControlCentre("PLAN"));
 }
 
 std::optional<int> HostedUnit::HeadingBug() const {
@@ -31,8 +57,9 @@ std::string HostedUnit::DisplayText(std::string_view display) const {
 }
 
 void HostedUnit::Snapshot(const std::filesystem::path& png) {
+    if (panel_ == nullptr) throw std::logic_error("Snapshot of a host that draws no picture");
     host_.Plot();
-    WritePng(panel_.picture(), png);
+    WritePng(panel_->picture(), png);
 }
 
 }  // namespace flight

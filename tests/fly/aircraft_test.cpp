@@ -82,7 +82,7 @@ TEST(HostFeed, RawUnitsOfEachToken) {
         {.tas_kt = 450, .oat_c = -50, .wind_from_deg = 270, .wind_kt = 60, .magvar_deg = -15},
         {47.5, -122.25}, 0);
     std::map<std::uint32_t, double> fed;
-    for (const HostValue& v : AircraftHostValues(aircraft)) fed[v.token] = v.value;
+    for (const HostValue& v : AircraftHostValues(aircraft.State())) fed[v.token] = v.value;
     EXPECT_DOUBLE_EQ(fed[TOKEN_LATITUDE], 47.5 * 111130.555557);
     EXPECT_DOUBLE_EQ(fed[TOKEN_LONGITUDE], (360 - 122.25) * 781874935307.4);
     EXPECT_NEAR(fed[TOKEN_GROUND_SPEED], 453.98237851264 * 1852 / 3600, 1e-9);

@@ -62,7 +62,7 @@ int Run(const FlyOptions& options) {
     CopyPlan(plan, work->path());
     PanelPicture panel;
     PanelHost host(module, &panel);
-    flight::HostedUnit unit(host, panel);
+    flight::HostedUnit unit(host, &panel);
 
     FlightSettings settings;
     settings.aircraft = options.aircraft;

@@ -1,24 +1,29 @@
+// A plan's route flown with the flight step, and how the flight ended.
 #include "panelhost/commands/fly/route_flight.h"
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <thread>
 
 #include "host/host_units.h"
 #include "host/panel_interface.h"
 #include "panelhost/commands/fly/progress.h"
 #include "panelhost/flight/flight_error.h"
+#include "panelhost/flight/flight_step.h"
 #include "panelhost/flight/host_feed.h"
 #include "panelhost/geo/geodesic.h"
 
 namespace fly {
 namespace {
 
-constexpr double kCycleSeconds = 1.0 / TICKS_PER_SECOND;
+using flight::Aircraft;
+using flight::UnitPanel;
+using flight::Waypoint;
+
+constexpr double kCycleSeconds = flight::FlightStep::kCycleSeconds;
 constexpr int kCyclesPerSecond = TICKS_PER_SECOND;
 
-bool SameRoute(const std::vector<flight::Waypoint>& a, const std::vector<flight::Waypoint>& b) {
+bool SameRoute(const std::vector<Waypoint>& a, const std::vector<Waypoint>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         // The unit keeps 32-bit floats of radians: equal to about 1e-5 degrees.
@@ -30,30 +35,25 @@ bool SameRoute(const std::vector<flight::Waypoint>& a, const std::vector<flight:
     return true;
 }
 
-void Feed(flight::UnitPanel& panel, const flight::Aircraft& aircraft) {
-    for (const flight::HostValue& v : flight::AircraftHostValues(aircraft)) panel.SetVariable(v.token, v.value);
+Aircraft AtStart(const flight::AircraftConfig& config, const std::vector<Waypoint>& route) {
+    return Aircraft(config, route[0], geo::CourseDeg(route[0], route[1]));
 }
 
-flight::Aircraft AtStart(const flight::AircraftConfig& config, const std::vector<flight::Waypoint>& route) {
-    const flight::Waypoint& first = route[0];
-    const flight::Waypoint& second = route[1];
-    return flight::Aircraft(config, first, geo::CourseDeg(first, second));
-}
-
-// The crew's actions before take-off: import the plan, AUTO, the autopilot inputs, HOLD.
-std::vector<flight::Waypoint> SetUpUnit(flight::UnitPanel& panel, const flight::Aircraft& aircraft,
-                                std::vector<flight::Waypoint> route, const FlightSettings& settings,
+// The crew's actions before take-off: import the plan, AUTO, the autopilot inputs, HOLD. The
+// aircraft stands at the start meanwhile: these cycles are not flight steps.
+std::vector<Waypoint> SetUpUnit(UnitPanel& panel, const Aircraft& aircraft,
+                                std::vector<Waypoint> route, const FlightSettings& settings,
                                 ProgressPrinter& printer) {
-    Feed(panel, aircraft);
+    flight::FeedHostVariables(panel, aircraft.State());
     panel.Cycle();                     // the displays take the power on
     panel.Click("PLAN");
     panel.Cycle();                     // the import runs
     panel.Cycle();                     // the computation reads the new TO waypoint
     const auto imported = flight::ReadWaypointFile(settings.work_dir / "WAYPOINTS.DAT");
     if (imported.size() < 2) {
-        throw flight::FlightError((settings.work_dir / "PLAN.PLN").string() + ": the unit imported " +
-                       std::to_string(imported.size()) +
-                       " waypoints from the plan; a route needs at least two");
+        throw flight::FlightError((settings.work_dir / "PLAN.PLN").string() +
+                                  ": the unit imported " + std::to_string(imported.size()) +
+                                  " waypoints from the plan; a route needs at least two");
     }
     if (!SameRoute(route, imported)) {
         printer.Line("note: the unit imported " + std::to_string(imported.size()) +
@@ -68,21 +68,17 @@ std::vector<flight::Waypoint> SetUpUnit(flight::UnitPanel& panel, const flight::
     return route;
 }
 
-int ToWaypoint(const flight::UnitPanel& panel) {
-    return std::atoi(panel.DisplayText("wpt_number_display").c_str());
-}
-
 // Reads distance and ground speed at DIS GS, then heading and time to go at HDG TIME, one
 // cycle each, as a crew member turning the selector would.
 class DisplayReader {
 public:
     bool busy() const { return stage_ != 0; }
-    void Start(flight::UnitPanel& panel) {
+    void Start(UnitPanel& panel) {
         panel.Click("DIS_GS");
         stage_ = 1;
     }
     // After a cycle; true when a sample is complete.
-    bool AfterCycle(flight::UnitPanel& panel, ProgressSample& sample) {
+    bool AfterCycle(UnitPanel& panel, ProgressSample& sample) {
         if (stage_ == 1) {
             sample.distance = panel.DisplayText("left_display");
             sample.ground_speed = panel.DisplayText("right_display");
@@ -111,12 +107,13 @@ std::filesystem::path SnapshotPath(const std::filesystem::path& dir, double time
 
 }  // namespace
 
-FlightResult Fly(flight::UnitPanel& panel, std::vector<flight::Waypoint> route, const FlightSettings& settings,
+FlightResult Fly(UnitPanel& panel, std::vector<Waypoint> route, const FlightSettings& settings,
                  std::ostream& out) {
     ProgressPrinter printer(out, settings.terminal, settings.realtime);
-    const flight::Aircraft at_plan_start = AtStart(settings.aircraft, route);
+    const Aircraft at_plan_start = AtStart(settings.aircraft, route);
     route = SetUpUnit(panel, at_plan_start, std::move(route), settings, printer);
-    flight::Aircraft aircraft = AtStart(settings.aircraft, route);
+    Aircraft aircraft = AtStart(settings.aircraft, route);
+    flight::FlightStep step(panel, aircraft);
 
     FlightResult result{FlightEnd::kMaxHours, 0, 0, flight::FlightStats(route), {}};
     const long max_cycles = std::lround(settings.max_hours * SECONDS_PER_HOUR * kCyclesPerSecond);
@@ -126,26 +123,27 @@ FlightResult Fly(flight::UnitPanel& panel, std::vector<flight::Waypoint> route, 
     DisplayReader reader;
     ProgressSample sample{};
     std::size_t passages_shown = 0;
+    flight::StepReport step_report{};
 
-    for (long cycle = 0;; ++cycle) {
-        const double time_s = cycle * kCycleSeconds;
+    while (true) {
+        const long cycle = step.cycles();
+        const double time_s = step.simulated_seconds();
         if (settings.realtime) {
             std::this_thread::sleep_until(
                 wall_start + std::chrono::duration<double>(time_s));
         }
         if (cycle % progress_cycles == 0 && !reader.busy()) reader.Start(panel);
-        Feed(panel, aircraft);
-        panel.Cycle();
-        const std::optional<int> bug = panel.HeadingBug();
-        const int to_wpt = ToWaypoint(panel);
-        const flight::GroundVector ground = aircraft.ground();
+        step_report = step.Cycle();
+        const flight::AircraftState& fed = step_report.fed;
+        const int to_wpt = step_report.to_wpt;
 
         if (cycle % kCyclesPerSecond == 0) {
-            result.track.push_back({time_s, aircraft.position(),
-                                    aircraft.heading_true_deg(), ground.speed_kt, to_wpt});
+            result.track.push_back(
+                {time_s, fed.position, fed.heading_true_deg, fed.ground_speed_kt, to_wpt});
         }
-        result.stats.Record({time_s, aircraft.position(), to_wpt},
-                            cycle == 0 ? 0 : ground.speed_kt * kCycleSeconds / SECONDS_PER_HOUR);
+        const double flown_nm =
+            cycle == 0 ? 0 : fed.ground_speed_kt * kCycleSeconds / SECONDS_PER_HOUR;
+        result.stats.Record({time_s, fed.position, to_wpt}, flown_nm);
         for (; passages_shown < result.stats.passages().size(); ++passages_shown) {
             printer.PassageRow(result.stats.passages()[passages_shown],
                                static_cast<int>(route.size()));
@@ -164,7 +162,7 @@ FlightResult Fly(flight::UnitPanel& panel, std::vector<flight::Waypoint> route, 
             result.end = FlightEnd::kReachedLast;
             break;
         }
-        if (!bug) {
+        if (!step_report.heading_bug) {
             result.end = FlightEnd::kHoldReleased;
             break;
         }
@@ -172,16 +170,15 @@ FlightResult Fly(flight::UnitPanel& panel, std::vector<flight::Waypoint> route, 
             result.end = FlightEnd::kMaxHours;
             break;
         }
-        aircraft.SetHeadingBug(*bug);
-        aircraft.Advance(kCycleSeconds, true);
     }
     result.wall_s =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+    // The flight ends with the state the last cycle took, not the one the step moved on to.
     const TrackSample& last = result.track.back();
     if (last.time_s != result.time_s) {
-        result.track.push_back({result.time_s, aircraft.position(),
-                                aircraft.heading_true_deg(), aircraft.ground().speed_kt,
-                                ToWaypoint(panel)});
+        const flight::AircraftState& fed = step_report.fed;
+        result.track.push_back({result.time_s, fed.position, fed.heading_true_deg,
+                                fed.ground_speed_kt, step_report.to_wpt});
     }
     printer.Line("");
     return result;

@@ -1,6 +1,7 @@
-// One flight: the crew sets the unit up through the panel (plan import, AUTO, autopilot inputs,
-// HOLD), then each cycle the aircraft's state goes into the host variables, the host runs one
-// cycle, and the aircraft follows the heading bug the unit sends.
+// A plan's route flown to its end: the crew sets the unit up through the panel (plan import,
+// AUTO, autopilot inputs, HOLD), then the simulated aircraft flies it one flight step a cycle,
+// following the heading bug the unit sends, until the last waypoint is passed, HOLD lets go or
+// the time runs out.
 #pragma once
 
 #include <filesystem>
@@ -44,9 +45,10 @@ struct FlightResult {
     std::vector<TrackSample> track;      // one sample a simulated second, and the last one
 };
 
-// Throws flight::FlightError when the unit does not take the plan (no waypoints after the import).
-FlightResult Fly(flight::UnitPanel& panel, std::vector<flight::Waypoint> route, const FlightSettings& settings,
-                 std::ostream& out);
+// Throws flight::FlightError when the unit does not take the plan (fewer than two waypoints
+// after the import).
+FlightResult Fly(flight::UnitPanel& panel, std::vector<flight::Waypoint> route,
+                 const FlightSettings& settings, std::ostream& out);
 
 std::string EndText(const FlightResult& result);
 

@@ -1,7 +1,6 @@
 #include "panelhost/commands/window/unit_session.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -10,7 +9,6 @@
 #include "host/panel_interface.h"
 #include "panelhost/commands/window/window_options.h"
 #include "panelhost/flight/flight_error.h"
-#include "panelhost/flight/host_feed.h"
 #include "panelhost/modulehost/mouse_areas.h"
 
 namespace fs = std::filesystem;
@@ -18,53 +16,28 @@ namespace fs = std::filesystem;
 namespace window {
 namespace {
 
-constexpr double kCycleSeconds = 1.0 / TICKS_PER_SECOND;
 // A track point every two simulated seconds; past the limit every other point is dropped.
 constexpr long kTrackEveryCycles = 2 * TICKS_PER_SECOND;
 constexpr std::size_t kMostTrackPoints = 20000;
 // A frame that comes late runs at most a quarter of a second's worth of cycles at 64x; the
 // rest is dropped rather than piled onto the next frame.
-constexpr double kMostDueCycles = 64 * TICKS_PER_SECOND / 4.0;
+constexpr double kMostCyclesOwed = 64 * TICKS_PER_SECOND / 4.0;
 
 }  // namespace
 
 UnitSession::UnitSession(PanelHost& host, const flight::Aircraft& aircraft,
                          const fs::path& work_dir, SessionRecorder* recorder)
-    : host_(host), recorder_(recorder), aircraft_(aircraft), work_dir_(work_dir) {
+    : host_(host), unit_(host, nullptr, recorder), aircraft_(aircraft), work_dir_(work_dir) {
     SetVariable(TOKEN_AP_MASTER, 1);
     SetVariable(TOKEN_AP_HEADING, 1);
     Cycle();
 }
 
-void UnitSession::SetVariable(std::uint32_t token, double value) {
-    if (recorder_ != nullptr) recorder_->SetVariable(token, value);
-    host_.variables().Set(token, value);
-}
+void UnitSession::Cycle() { Keep(step_.Cycle()); }
 
-void UnitSession::Cycle() {
-    for (const flight::HostValue& v : flight::AircraftHostValues(aircraft_)) SetVariable(v.token, v.value);
-    if (recorder_ != nullptr) recorder_->Cycle();
-    host_.Cycle();
-    if (held_) {
-        if (recorder_ != nullptr) recorder_->Repeat(*held_);
-        host_.Repeat(*held_);
-    }
-    ++cycles_;
-
-    const std::optional<std::uint32_t> bug = host_.LastEventValue(EVENT_HEADING_BUG_SET);
-    hold_steers_ = bug.has_value();
-    if (bug) {
-        heading_bug_ = static_cast<int>(static_cast<std::int32_t>(*bug));
-        aircraft_.SetHeadingBug(*heading_bug_);
-    }
-    aircraft_.Advance(kCycleSeconds, hold_steers_);
-
-    const int to = std::atoi(host_.Text("wpt_number_display").value_or("").c_str());
-    if (to != to_wpt_) {
-        to_wpt_ = to;
-        to_changes_.push_back({cycles_, to});
-    }
-    if (cycles_ % kTrackEveryCycles == 1) {
+void UnitSession::Keep(const flight::StepReport& report) {
+    if (report.to_changed) to_changes_.push_back({report.cycle, report.to_wpt});
+    if (report.cycle % kTrackEveryCycles == 1) {
         track_.push_back(aircraft_.position());
         if (track_.size() > kMostTrackPoints) {
             std::vector<geo::GeoPoint> thinned;
@@ -74,30 +47,16 @@ void UnitSession::Cycle() {
     }
 }
 
-const MouseArea* UnitSession::ClickAt(PixelPoint point) {
-    if (recorder_ != nullptr) recorder_->Click(point);
-    return ClickUnrecorded(point);
-}
-
-const MouseArea* UnitSession::ClickUnrecorded(PixelPoint point) {
-    const MouseArea* area = host_.Click(point);
-    held_.reset();
-    if (area != nullptr && (area->mouse_flags & MOUSE_REPEAT) != 0) held_ = point;
-    return area;
-}
-
 const MouseArea* UnitSession::ClickControl(std::string_view control) {
     const std::optional<PixelPoint> centre = ControlCentre(control);
     return centre ? ClickAt(*centre) : nullptr;
 }
 
-void UnitSession::Release() { held_.reset(); }
-
 std::size_t UnitSession::OpenPlan(const fs::path& plan) {
     const std::size_t waypoints = flight::ReadPlanRoute(plan).size();
     const fs::path target = work_dir_ / "PLAN.PLN";
     std::string bytes;
-    if (recorder_ != nullptr) {
+    if (unit_.recording()) {
         std::ifstream in(plan, std::ios::binary);
         if (!in.is_open()) throw flight::FlightError(plan.string() + ": cannot be read");
         std::ostringstream text;
@@ -108,27 +67,24 @@ std::size_t UnitSession::OpenPlan(const fs::path& plan) {
     if (!fs::equivalent(plan, target, error)) {
         fs::copy_file(plan, target, fs::copy_options::overwrite_existing, error);
         if (error) {
-            throw flight::FlightError(plan.string() + ": cannot copy to " + target.string() + ": " +
-                                error.message());
+            throw flight::FlightError(plan.string() + ": cannot copy to " + target.string() +
+                                      ": " + error.message());
         }
     }
     // Recorded once the copy has taken, so a refused copy leaves no import in the recording.
-    if (recorder_ != nullptr) recorder_->PlanDropped(bytes);   // the file and the PLAN click
-    ClickUnrecorded(*ControlCentre("PLAN"));
+    unit_.ImportPlan(bytes);
     return waypoints;
 }
 
 int UnitSession::Advance(double wall_seconds) {
     if (paused_) return 0;
-    due_cycles_ = std::min(due_cycles_ + wall_seconds * rate_ * TICKS_PER_SECOND, kMostDueCycles);
-    int ran = 0;
-    for (; due_cycles_ >= 1; due_cycles_ -= 1, ++ran) Cycle();
-    return ran;
+    return step_.Advance(wall_seconds * rate_, kMostCyclesOwed,
+                         [this](const flight::StepReport& report) { Keep(report); });
 }
 
 std::optional<double> UnitSession::WallSecondsToNextCycle() const {
     if (paused_) return std::nullopt;
-    return std::max(0.0, (1 - due_cycles_) / (rate_ * TICKS_PER_SECOND));
+    return std::max(0.0, (1 - step_.cycles_owed()) / (rate_ * TICKS_PER_SECOND));
 }
 
 void UnitSession::SetRate(int rate) {
@@ -144,8 +100,6 @@ void UnitSession::Slower() {
     const auto at = std::find(std::begin(kRates), std::end(kRates), rate_);
     if (at != std::begin(kRates) && at != std::end(kRates)) rate_ = *std::prev(at);
 }
-
-double UnitSession::simulated_seconds() const { return static_cast<double>(cycles_) * kCycleSeconds; }
 
 const std::vector<flight::Waypoint>& UnitSession::Waypoints() {
     const fs::path file = work_dir_ / "WAYPOINTS.DAT";

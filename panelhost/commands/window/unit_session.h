@@ -1,7 +1,7 @@
 // The unit live in the window: the stand-in host, the simulated aircraft it steers, and the
-// clock that runs the host's cycles at 18 a simulated second whatever the frame rate. Every
-// change the window makes to the unit goes through the calls under "Inputs", so a recorder or
-// a test can watch them in one place.
+// clock that owes the flight step its cycles at 18 a simulated second whatever the frame rate.
+// Every change the window makes to the unit goes through the calls under "Inputs", so a
+// recorder or a test can watch them in one place.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "panelhost/flight/aircraft.h"
+#include "panelhost/flight/flight_step.h"
+#include "panelhost/flight/hosted_unit.h"
 #include "panelhost/flight/route.h"
 #include "panelhost/geo/geo_point.h"
 #include "panelhost/modulehost/panel_host.h"
@@ -31,20 +33,23 @@ public:
     // just before the host gets it.
     UnitSession(PanelHost& host, const flight::Aircraft& aircraft,
                 const std::filesystem::path& work_dir, SessionRecorder* recorder = nullptr);
+    UnitSession(const UnitSession&) = delete;
+    UnitSession& operator=(const UnitSession&) = delete;
 
     // Inputs.
-    void SetVariable(std::uint32_t token, double value);
-    // One host cycle: the aircraft's state in, the cycle, the repeated call of a held area that
-    // asks for it, then the aircraft one cycle on, steered by the heading bug when one came.
+    void SetVariable(std::uint32_t token, double value) { unit_.SetVariable(token, value); }
+    // One flight step: the aircraft's state in, the host's cycle with the repeated call of a
+    // held area that asks for it, then the aircraft one cycle on, steered by the heading bug
+    // when one came.
     void Cycle();
     // A left click at a face point; a repeating area stays held until Release.
-    const MouseArea* ClickAt(PixelPoint point);
+    const MouseArea* ClickAt(PixelPoint point) { return unit_.ClickAt(point); }
     // A click at the centre of a control named as in the face table ("SET", "WPT_INC", ...).
     const MouseArea* ClickControl(std::string_view control);
-    void Release();
+    void Release() { unit_.Release(); }
     // Checks that the unit can read `plan`, copies it to PLAN.PLN in the working directory and
-    // clicks PLAN. Throws flight::FlightError (file and line) before touching anything otherwise.
-    // Returns the number of waypoints found in the plan.
+    // clicks PLAN. Throws flight::FlightError (file and line) before touching anything
+    // otherwise. Returns the number of waypoints found in the plan.
     std::size_t OpenPlan(const std::filesystem::path& plan);
 
     // Time: runs the cycles that `wall_seconds` of real time make at the current rate.
@@ -62,31 +67,26 @@ public:
     // Outputs.
     PanelHost& host() { return host_; }
     const flight::Aircraft& aircraft() const { return aircraft_; }
-    long cycles() const { return cycles_; }
-    double simulated_seconds() const;
-    std::optional<int> heading_bug() const { return heading_bug_; }
-    bool hold_steers() const { return hold_steers_; }
-    int to_wpt() const { return to_wpt_; }
+    long cycles() const { return step_.cycles(); }
+    double simulated_seconds() const { return step_.simulated_seconds(); }
+    std::optional<int> heading_bug() const { return step_.heading_bug(); }
+    bool hold_steers() const { return step_.hold_steers(); }
+    int to_wpt() const { return step_.to_wpt(); }
     const std::vector<ToChange>& to_changes() const { return to_changes_; }
     const std::vector<geo::GeoPoint>& track() const { return track_; }
     // The unit's waypoint file, read again whenever it changed since the last call.
     const std::vector<flight::Waypoint>& Waypoints();
 
 private:
-    const MouseArea* ClickUnrecorded(PixelPoint point);
+    void Keep(const flight::StepReport& report);
 
     PanelHost& host_;
-    SessionRecorder* recorder_;
+    flight::HostedUnit unit_;
     flight::Aircraft aircraft_;
+    flight::FlightStep step_{unit_, aircraft_};
     std::filesystem::path work_dir_;
-    long cycles_ = 0;
-    double due_cycles_ = 0;
     int rate_ = 1;
     bool paused_ = false;
-    std::optional<PixelPoint> held_;
-    std::optional<int> heading_bug_;
-    bool hold_steers_ = false;
-    int to_wpt_ = 0;
     std::vector<ToChange> to_changes_;
     std::vector<geo::GeoPoint> track_;
     std::vector<flight::Waypoint> waypoints_;

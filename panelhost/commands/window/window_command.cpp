@@ -269,13 +269,13 @@ private:
     }
 
     void DrawAndShow() {
-        const flight::Aircraft& aircraft = session_.aircraft();
+        const flight::AircraftState aircraft = session_.aircraft().State();
         session_.host().Plot();
         FrameContent content{
             &panel_.picture(),
             MapInputs{&session_.Waypoints(), session_.to_wpt(),
-                      aircraft.position(),
-                      aircraft.heading_true_deg(), aircraft.ground().track_deg, &session_.track()},
+                      aircraft.position, aircraft.heading_true_deg, aircraft.track_true_deg,
+                      &session_.track()},
             StatusLine(session_), message_, help_};
         DrawFrame(canvas_.get(), layout_, content, map_, map_settings_, Seconds());
         SDL_Surface* target = SDL_GetWindowSurface(window_);

@@ -72,16 +72,15 @@ void DrawHelp(cairo_t* cr, const WindowLayout& layout) {
 
 std::string StatusLine(const UnitSession& session) {
     const long seconds = std::lround(session.simulated_seconds());
-    const flight::Aircraft& aircraft = session.aircraft();
-    const flight::AircraftConfig& config = aircraft.config();
+    const flight::AircraftState aircraft = session.aircraft().State();
     char bug[8] = "---";
     if (session.heading_bug()) std::snprintf(bug, sizeof bug, "%03d", *session.heading_bug());
     char line[200];
     std::snprintf(line, sizeof line,
                   "%02ld:%02ld:%02ld %3dx%s  TAS %.0f  GS %.0f  wind %03.0f/%.0f  AP HDG %s  %s",
                   seconds / 3600, seconds / 60 % 60, seconds % 60, session.rate(),
-                  session.paused() ? " paused" : "", config.tas_kt, aircraft.ground().speed_kt,
-                  config.wind_from_deg, config.wind_kt, bug,
+                  session.paused() ? " paused" : "", aircraft.tas_kt, aircraft.ground_speed_kt,
+                  aircraft.wind_from_deg, aircraft.wind_kt, bug,
                   session.hold_steers() ? "HOLD steers" : "HOLD off");
     return line;
 }
