@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "host/unit_files.h"
 #include "nav/nav_constants.h"
 
 namespace bench_files {
@@ -37,7 +38,7 @@ void LeaveScratchDirectory(const std::string& directory) {
 }
 
 bool WriteWaypointFile99() {
-    std::FILE* file = std::fopen("WAYPOINTS.DAT", "w");
+    std::FILE* file = std::fopen(WAYPOINT_FILE_NAME, "w");
     if (file == nullptr) return false;
     for (int k = 1; k <= 99; ++k) {
         std::fprintf(file, "%d %.8f %.8f\n", k,
@@ -48,7 +49,7 @@ bool WriteWaypointFile99() {
 }
 
 bool WritePlan99() {
-    std::ofstream plan("PLAN.PLN", std::ios::binary);
+    std::ofstream plan(PLAN_FILE_NAME, std::ios::binary);
     plan << "[flightplan]\ntitle=Benchmark route\ndescription=99 waypoints\nfpType=IFR\n"
             "routeType=2\ncruisingAlt=23000\ndepartureID=WP01\n"
             "departureLLA=N47* 30.00', W122* 18.00', +000433.00\ndeparturePosition=16L\n"

@@ -9,9 +9,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr char PLAN_FILE[] = "PLAN.PLN";
-inline constexpr char WAYPOINT_FILE[] = "WAYPOINTS.DAT";
-inline constexpr char IMPORT_TEMP_FILE[] = "WPOINTS.TMP";
+#include "host/unit_files.h"
 
 // Makes a fresh directory under the system's temporary directory the working directory.
 void EnterPrivateDirectory();

@@ -37,25 +37,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view plan(reinterpret_cast<const char*>(data + 1), size - 1);
     ClearDirectory();
     ResetUnit();
-    if (old_file) WriteFile(WAYPOINT_FILE, kOldWaypoints);
-    if (data[0] & 4) WriteFile(IMPORT_TEMP_FILE, "waypoint.1=OLD, N1* 0.00', W1* 0.00',\n");
-    WriteFile(PLAN_FILE, plan);
+    if (old_file) WriteFile(WAYPOINT_FILE_NAME, kOldWaypoints);
+    if (data[0] & 4) WriteFile(IMPORT_TEMP_FILE_NAME, "waypoint.1=OLD, N1* 0.00', W1* 0.00',\n");
+    WriteFile(PLAN_FILE_NAME, plan);
 
     OnLoadPlan(nullptr, 0);
     Require(ins_state.plan_import_pending == 1, "click with a plan asked for no import");
-    if (plan_gone) std::remove(PLAN_FILE);
+    if (plan_gone) std::remove(PLAN_FILE_NAME);
     ins_state.wpt_reload = 0;
     ImportFlightPlan(ins_state);
 
     Require(ins_state.plan_import_pending == 0 && ins_state.plan_wpt_count == 0,
             "request or count not cleared");
     std::string listing = DirectoryListing();
-    Require(listing.find(IMPORT_TEMP_FILE) == std::string::npos, "temporary file left", listing);
-    std::optional<std::string> written = ReadFile(WAYPOINT_FILE);
+    Require(listing.find(IMPORT_TEMP_FILE_NAME) == std::string::npos, "temporary file left",
+            listing);
+    std::optional<std::string> written = ReadFile(WAYPOINT_FILE_NAME);
     if (plan_gone) {
         Require(written == (old_file ? std::optional<std::string>(kOldWaypoints) : std::nullopt),
                 "waypoint file changed without a plan", written.value_or("(none)"));
-        Require(listing == (old_file ? WAYPOINT_FILE : ""), "files left", listing);
+        Require(listing == (old_file ? WAYPOINT_FILE_NAME : ""), "files left", listing);
         return 0;
     }
     Require(listing == "PLAN.PLN WAYPOINTS.DAT", "files left", listing);

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) return 0;
     ClearDirectory();
     ResetUnit();
-    const char* file_name = (data[1] & 0x80) ? "waypoints.dat" : WAYPOINT_FILE;
+    const char* file_name = (data[1] & 0x80) ? "waypoints.dat" : WAYPOINT_FILE_NAME;
     WriteFile(file_name, {reinterpret_cast<const char*>(data + 2), size - 2});
 
     ins_state.to_wpt = static_cast<std::uint8_t>(1 + data[0] % 99);

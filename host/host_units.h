@@ -1,5 +1,6 @@
 // The units in which the panel host carries its variables: facts of the host's interface, the
-// same for the module that reads them and for a host that feeds them. Data only.
+// same for the module that reads them and for a host that feeds them. Data, and the constexpr
+// conversions a host feeds a person's figures through.
 #pragma once
 
 #include <bit>
@@ -28,6 +29,20 @@ inline constexpr double MACH_UNITS = 20480;
 inline constexpr double METRES_PER_NM = 1852;
 inline constexpr double SECONDS_PER_HOUR = 3600;
 inline constexpr double METRES_PER_SECOND_PER_KNOT = METRES_PER_NM / SECONDS_PER_HOUR;
+
+// A person's figures in the host's units.
+// Token 71 from degrees north.
+constexpr double LatitudeUnits(double lat_deg) { return lat_deg * LAT_UNITS_PER_DEG; }
+// Token 72 from degrees east, west negative: the host's angle runs eastward from 0 to 360.
+constexpr double LongitudeUnits(double lon_deg) {
+    return (lon_deg < 0 ? lon_deg + 360 : lon_deg) * LON_UNITS_PER_DEG;
+}
+// Token 832 from knots.
+constexpr double MetresPerSecond(double knots) {
+    return knots * METRES_PER_NM / SECONDS_PER_HOUR;
+}
+// Token 64 from a Mach number.
+constexpr double MachUnits(double mach) { return mach * MACH_UNITS; }
 
 static_assert(std::bit_cast<std::uint64_t>(LAT_UNITS_PER_DEG) == 0x40FB21A8E38FBCA1);
 static_assert(std::bit_cast<std::uint64_t>(LON_UNITS_PER_DEG) == 0x4266C16C16C16CCD);

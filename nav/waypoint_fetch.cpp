@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "host/unit_files.h"
 #include "nav/degree_split.h"
 #include "nav/nav_math.h"
 #include "store/file_names.h"
@@ -29,7 +30,7 @@ void ScanWaypointFile(InsState& s, std::FILE* file) {
 }  // namespace
 
 void FetchToWaypoint(InsState& s) {
-    if (std::FILE* file = OpenFileNoCase("WAYPOINTS.dat", "r")) {
+    if (std::FILE* file = OpenFileNoCase(WAYPOINT_FETCH_FILE_NAME, "r")) {
         ScanWaypointFile(s, file);
         std::fclose(file);
     }

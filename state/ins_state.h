@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "host/panel_interface.h"
+#include "host/unit_files.h"
 #include "state/waypoint_table.h"
 
 // Indices into key_latch and key_release.
@@ -20,8 +21,6 @@ enum KeyIndex : int {
     KEY_9 = 15,
     KEY_COUNT = 16,
 };
-
-inline constexpr std::int32_t CLICK_SOUND_RESOURCE = 4202;
 
 struct InsState {
     // Host variables, refreshed with LookupVar before every use.

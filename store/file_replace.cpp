@@ -12,18 +12,18 @@
 #include <unistd.h>
 #endif
 
-namespace {
+#include "host/unit_files.h"
 
-constexpr char TEMP_SUFFIX[] = ".tmp";
+namespace {
 
 // The temporary file's name: the target's name with a fixed suffix, in the same directory. The
 // name never changes, so a temporary file left by a process that died mid-write is the one the
 // next replacement starts from and moves away.
 bool MakeTempName(const char* target, char (&out)[FILE_NAME_MAX]) {
     std::size_t target_length = std::strlen(target);
-    if (target_length + sizeof TEMP_SUFFIX > FILE_NAME_MAX) return false;
+    if (target_length + sizeof REPLACEMENT_SUFFIX > FILE_NAME_MAX) return false;
     std::memcpy(out, target, target_length);
-    std::memcpy(out + target_length, TEMP_SUFFIX, sizeof TEMP_SUFFIX);
+    std::memcpy(out + target_length, REPLACEMENT_SUFFIX, sizeof REPLACEMENT_SUFFIX);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/unit_files.h"
 #include "store/file_names.h"
 #include "store/plan_import_scan.h"
 #include "store/waypoint_file.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr const char* PLAN_FILE = "PLAN.PLN";
-constexpr const char* TEMP_FILE = "WPOINTS.TMP";
 constexpr int TOKEN_LENGTH = 8;         // the first token is cut to 8 characters, as "%8s"
 
 bool IsBlank(char c) {
@@ -74,7 +73,7 @@ void FinishImport(InsState& s) {
 
 std::int32_t HOSTCALL OnLoadPlan(PixelPoint*, std::uint32_t) {
     InsState& s = ins_state;
-    std::FILE* plan = OpenFileNoCase(PLAN_FILE, "r");
+    std::FILE* plan = OpenFileNoCase(PLAN_FILE_NAME, "r");
     if (plan != nullptr) {
         s.plan_import_pending = 1;
         s.wpt_reload = 1;
@@ -89,15 +88,15 @@ void ImportFlightPlan(InsState& s) {
     s.plan_wpt_count = 0;
     // The temporary file's name belongs to the import: one left by an earlier run, or one that
     // exists but cannot be written, does not stay.
-    std::FILE* plan = OpenFileNoCase(PLAN_FILE, "r");
+    std::FILE* plan = OpenFileNoCase(PLAN_FILE_NAME, "r");
     if (plan == nullptr) {
-        std::remove(TEMP_FILE);
+        std::remove(IMPORT_TEMP_FILE_NAME);
         FinishImport(s);
         return;
     }
-    std::FILE* temp = std::fopen(TEMP_FILE, "w+");
+    std::FILE* temp = std::fopen(IMPORT_TEMP_FILE_NAME, "w+");
     if (temp == nullptr) {
-        std::remove(TEMP_FILE);
+        std::remove(IMPORT_TEMP_FILE_NAME);
         std::fclose(plan);
         FinishImport(s);
         return;
@@ -116,7 +115,7 @@ void ImportFlightPlan(InsState& s) {
     // The temporary file is gone before the waypoint file is rewritten, so a process that dies
     // at any moment leaves at most one of the two temporary files behind.
     std::fclose(temp);
-    std::remove(TEMP_FILE);
+    std::remove(IMPORT_TEMP_FILE_NAME);
     std::fclose(plan);
     if (converted) {
         WriteWaypointFile(s, count);

@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "host/unit_files.h"
 #include "state/waypoint_table.h"
-
-inline constexpr char WAYPOINT_FILE_NAME[] = "WAYPOINTS.DAT";
 
 // Lines are read in pieces of at most 99 characters; a longer line arrives in several pieces,
 // each taken as a line of its own.

@@ -68,7 +68,7 @@ void Aircraft::Advance(double seconds, bool autopilot_on) {
         heading_true_deg_ = Normalized360(heading_true_deg_ + turn);
     }
     const GroundVector over_ground = ground();
-    const double metres = over_ground.speed_kt * METRES_PER_NM / SECONDS_PER_HOUR * seconds;
+    const double metres = MetresPerSecond(over_ground.speed_kt) * seconds;
     double lat2 = 0;
     double lon2 = 0;
     GeographicLib::Geodesic::WGS84().Direct(position_.lat_deg, position_.lon_deg,

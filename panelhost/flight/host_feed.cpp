@@ -5,21 +5,15 @@
 
 namespace flight {
 
-double LatitudeUnits(double lat_deg) { return lat_deg * LAT_UNITS_PER_DEG; }
-
-double LongitudeUnits(double lon_deg) {
-    return (lon_deg < 0 ? lon_deg + 360 : lon_deg) * LON_UNITS_PER_DEG;
-}
-
 std::array<HostValue, 9> AircraftHostValues(const AircraftState& state) {
     return {{
         {TOKEN_LATITUDE, LatitudeUnits(state.position.lat_deg)},
         {TOKEN_LONGITUDE, LongitudeUnits(state.position.lon_deg)},
-        {TOKEN_GROUND_SPEED, state.ground_speed_kt * METRES_PER_NM / SECONDS_PER_HOUR},
+        {TOKEN_GROUND_SPEED, MetresPerSecond(state.ground_speed_kt)},
         {TOKEN_MAGVAR, state.magvar_deg},
         {TOKEN_WIND_SPEED, state.wind_kt},
         {TOKEN_WIND_DIRECTION, state.wind_from_deg},
-        {TOKEN_MACH, state.mach * MACH_UNITS},
+        {TOKEN_MACH, MachUnits(state.mach)},
         {TOKEN_OAT, state.oat_c},
         {TOKEN_MAIN_POWER, 1},
     }};

@@ -14,10 +14,6 @@ struct HostValue {
     double value;
 };
 
-// Latitude and longitude in the host's raw units (token 71, token 72).
-double LatitudeUnits(double lat_deg);
-double LongitudeUnits(double lon_deg);
-
 // Position, ground speed (m/s), variation, wind, Mach x 20480, air temperature, main power on.
 std::array<HostValue, 9> AircraftHostValues(const AircraftState& state);
 

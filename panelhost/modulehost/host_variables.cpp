@@ -13,13 +13,6 @@ double HostVariables::Get(std::uint32_t token) const {
 namespace {
 
 double Same(double value) { return value; }
-double LatitudeUnits(double degrees) { return degrees * LAT_UNITS_PER_DEG; }
-// The host's longitude is an angle of 0 to 360 degrees east.
-double LongitudeUnits(double degrees) {
-    return (degrees < 0.0 ? degrees + 360.0 : degrees) * LON_UNITS_PER_DEG;
-}
-double MetresPerSecond(double knots) { return knots * METRES_PER_NM / SECONDS_PER_HOUR; }
-double MachUnits(double mach) { return mach * MACH_UNITS; }
 
 constexpr std::array kVariables = {
     PersonUnitVariable{"lat", TOKEN_LATITUDE, LatitudeUnits},

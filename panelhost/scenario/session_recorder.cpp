@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "host/panel_interface.h"
+#include "host/unit_files.h"
 #include "panel/face_table.h"
 #include "panelhost/modulehost/mouse_areas.h"
 #include "panelhost/modulehost/panel_host.h"
@@ -26,10 +27,10 @@ struct UnitFile {
     bool written_by_unit;   // else only read: its expectation would repeat its `write`
 };
 constexpr UnitFile kUnitFiles[] = {
-    {"WAYPOINTS.DAT", true},       // the waypoint list
-    {"PLAN.PLN", false},           // the flight plan the import reads
-    {"WPOINTS.TMP", true},         // the import's temporary file
-    {"WAYPOINTS.DAT.tmp", true},   // the waypoint file's replacement while it is written
+    {WAYPOINT_FILE_NAME, true},
+    {PLAN_FILE_NAME, false},
+    {IMPORT_TEMP_FILE_NAME, true},
+    {WAYPOINT_REPLACEMENT_FILE_NAME, true},
 };
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -208,7 +209,7 @@ void SessionRecorder::FileWritten(std::string_view name, std::string_view bytes)
 }
 
 void SessionRecorder::PlanDropped(std::string_view bytes) {
-    FileWritten("PLAN.PLN", bytes);
+    FileWritten(PLAN_FILE_NAME, bytes);
     Click(*ControlCentre("PLAN"));
 }
 

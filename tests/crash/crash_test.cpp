@@ -18,6 +18,7 @@
 #include <string>
 
 #include "cdu/keypad.h"
+#include "host/unit_files.h"
 #include "host/gauge_records.h"
 #include "module/linkage.h"
 #include "state/ins_state.h"
@@ -40,7 +41,7 @@ constexpr char KEYED_AS_2[] =
     "1 0.25000000 0.50000000\n2 0.82815289 2.13468313\n3 0.37500000 0.62500000\n";
 constexpr char KEYED_AS_1[] = "1 0.82815289 2.13468313\n";
 // The temporary files of the replacement and of the import; a death may leave one of them.
-const std::set<std::string> TEMPORARIES = {"WAYPOINTS.DAT.tmp", "WPOINTS.TMP"};
+const std::set<std::string> TEMPORARIES = {WAYPOINT_REPLACEMENT_FILE_NAME, IMPORT_TEMP_FILE_NAME};
 
 enum class Operation { INSERT, IMPORT };
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <ostream>
 
+#include "host/host_units.h"
 #include "host/panel_interface.h"
 #include "panelhost/flight/aircraft.h"
 #include "panelhost/flight/host_feed.h"

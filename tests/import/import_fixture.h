@@ -6,14 +6,15 @@
 
 #include <string>
 
+#include "host/unit_files.h"
 #include "state/ins_state.h"
 #include "store/plan_import.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/work_dir.h"
 
-inline constexpr char PLAN[] = "PLAN.PLN";
-inline constexpr char WAYPOINTS[] = "WAYPOINTS.DAT";
-inline constexpr char TEMP[] = "WPOINTS.TMP";
+inline constexpr const char* PLAN = PLAN_FILE_NAME;
+inline constexpr const char* WAYPOINTS = WAYPOINT_FILE_NAME;
+inline constexpr const char* TEMP = IMPORT_TEMP_FILE_NAME;
 
 // A file of fixtures/ by name, or any file by its full path.
 std::string ReadFixture(const std::string& name);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/unit_files.h"
 #include "panelhost/modulehost/mouse_areas.h"
 #include "panelhost/modulehost/panel_host.h"
 #include "panelhost/scenario/session_recorder.h"
@@ -55,7 +56,7 @@ public:
     }
     void DropPlan(std::string_view bytes) {
         recorder_.PlanDropped(bytes);
-        WriteText("PLAN.PLN", bytes);
+        WriteText(PLAN_FILE_NAME, bytes);
         host_.Click(*ControlCentre("PLAN"));
     }
     void Finish() { recorder_.Finish(host_); }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "host/unit_files.h"
 #include "platform/dib_image.h"
 #include "platform/module_resources.h"
 #include "resource_files.h"
@@ -55,7 +56,7 @@ TEST_P(ModuleResources, EveryBitmapIsItsFileWithoutTheFileHeader) {
 }
 
 TEST_P(ModuleResources, ClickSoundIsTheWholeWaveFile) {
-    const auto found = FindModuleResource(handle_, 4202, ResourceType::Sound);
+    const auto found = FindModuleResource(handle_, CLICK_SOUND_RESOURCE, ResourceType::Sound);
     ASSERT_TRUE(found);
     EXPECT_TRUE(std::vector<std::uint8_t>(found->begin(), found->end()) ==
                 ReadFileBytes(ResourceDir() / "click.wav"));
@@ -63,7 +64,7 @@ TEST_P(ModuleResources, ClickSoundIsTheWholeWaveFile) {
 
 TEST_P(ModuleResources, NothingIsFoundUnderAnotherIdOrType) {
     EXPECT_FALSE(FindModuleResource(handle_, 4097, ResourceType::Bitmap));
-    EXPECT_FALSE(FindModuleResource(handle_, 4202, ResourceType::Bitmap));
+    EXPECT_FALSE(FindModuleResource(handle_, CLICK_SOUND_RESOURCE, ResourceType::Bitmap));
     EXPECT_FALSE(FindModuleResource(handle_, 4096, ResourceType::Sound));
     EXPECT_FALSE(FindModuleResource(handle_, 0, ResourceType::Bitmap));
 }

@@ -6,6 +6,7 @@
 #include <regex>
 #include <string>
 
+#include "host/unit_files.h"
 #include "resource_files.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(ResourceScript, NumbersEveryBitmapAndTheClickSoundAndNothingElse) {
     std::vector<ScriptEntry> expected;
     for (const BitmapCase& b : AllBitmaps())
         expected.push_back({b.id, "BITMAP", std::string("bitmaps/") + b.file});
-    expected.push_back({4202, "SOUND", "click.wav"});
+    expected.push_back({CLICK_SOUND_RESOURCE, "SOUND", "click.wav"});
 
     const std::vector<ScriptEntry> entries = ReadScript();
     ASSERT_EQ(entries.size(), expected.size());

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "host/unit_files.h"
 #include "panel/face_table.h"
 #include "tools/pecheck/allowed_imports.h"
 #include "tools/pecheck/pe_directories.h"
@@ -31,7 +32,7 @@ std::vector<BitmapSize> ExpectedBitmaps() {
     return bitmaps;
 }
 
-constexpr std::uint32_t CLICK_SOUND_ID = 4202;
+constexpr std::uint32_t CLICK_SOUND_ID = CLICK_SOUND_RESOURCE;
 constexpr std::uint32_t CLICK_SOUND_SIZE = 3178;
 constexpr std::uint32_t DIB_HEADER_SIZE = 40;
 constexpr std::uint32_t PALETTE_SIZE = 256 * 4;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unistd.h>
 
+#include "host/unit_files.h"
 #include "panelhost/commands/command_line.h"
 #include "panelhost/commands/fly/flight_outputs.h"
 #include "panelhost/commands/fly/flight_pictures.h"
@@ -36,8 +37,8 @@ fs::path MakeOutputDirectory(const fs::path& out) {
 
 void CopyPlan(const fs::path& plan, const fs::path& work_dir) {
     std::error_code error;
-    if (fs::equivalent(plan, work_dir / "PLAN.PLN", error)) return;
-    fs::copy_file(plan, work_dir / "PLAN.PLN", fs::copy_options::overwrite_existing, error);
+    if (fs::equivalent(plan, work_dir / PLAN_FILE_NAME, error)) return;
+    fs::copy_file(plan, work_dir / PLAN_FILE_NAME, fs::copy_options::overwrite_existing, error);
     if (error) {
         throw flight::FlightError(plan.string() + ": cannot copy into " + work_dir.string() + ": " +
                        error.message());

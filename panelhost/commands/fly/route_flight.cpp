@@ -7,6 +7,7 @@
 
 #include "host/host_units.h"
 #include "host/panel_interface.h"
+#include "host/unit_files.h"
 #include "panelhost/commands/fly/progress.h"
 #include "panelhost/flight/flight_error.h"
 #include "panelhost/flight/flight_step.h"
@@ -49,9 +50,9 @@ std::vector<Waypoint> SetUpUnit(UnitPanel& panel, const Aircraft& aircraft,
     panel.Click("PLAN");
     panel.Cycle();                     // the import runs
     panel.Cycle();                     // the computation reads the new TO waypoint
-    const auto imported = flight::ReadWaypointFile(settings.work_dir / "WAYPOINTS.DAT");
+    const auto imported = flight::ReadWaypointFile(settings.work_dir / WAYPOINT_FILE_NAME);
     if (imported.size() < 2) {
-        throw flight::FlightError((settings.work_dir / "PLAN.PLN").string() +
+        throw flight::FlightError((settings.work_dir / PLAN_FILE_NAME).string() +
                                   ": the unit imported " + std::to_string(imported.size()) +
                                   " waypoints from the plan; a route needs at least two");
     }

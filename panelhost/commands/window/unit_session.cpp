@@ -7,6 +7,7 @@
 
 #include "host/host_units.h"
 #include "host/panel_interface.h"
+#include "host/unit_files.h"
 #include "panelhost/commands/window/window_options.h"
 #include "panelhost/flight/flight_error.h"
 #include "panelhost/modulehost/mouse_areas.h"
@@ -54,7 +55,7 @@ const MouseArea* UnitSession::ClickControl(std::string_view control) {
 
 std::size_t UnitSession::OpenPlan(const fs::path& plan) {
     const std::size_t waypoints = flight::ReadPlanRoute(plan).size();
-    const fs::path target = work_dir_ / "PLAN.PLN";
+    const fs::path target = work_dir_ / PLAN_FILE_NAME;
     std::string bytes;
     if (unit_.recording()) {
         std::ifstream in(plan, std::ios::binary);
@@ -102,7 +103,7 @@ void UnitSession::Slower() {
 }
 
 const std::vector<flight::Waypoint>& UnitSession::Waypoints() {
-    const fs::path file = work_dir_ / "WAYPOINTS.DAT";
+    const fs::path file = work_dir_ / WAYPOINT_FILE_NAME;
     std::error_code error;
     const fs::file_time_type time = fs::last_write_time(file, error);
     std::optional<fs::file_time_type> seen;
