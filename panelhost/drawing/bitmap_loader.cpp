@@ -1,3 +1,4 @@
+// A module's bitmap resource decoded into a picture.
 #include "panelhost/drawing/bitmap_loader.h"
 
 #include <stdexcept>

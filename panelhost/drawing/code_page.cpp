@@ -1,3 +1,4 @@
+// Code page 1252 to and from Unicode and UTF-8.
 #include "panelhost/drawing/code_page.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// One picture copied onto another, and a pixel blended.
 #include "panelhost/drawing/picture.h"
 
 void Blit(const Picture& source, Picture& target, int x, int y, bool black_transparent) {

@@ -1,3 +1,4 @@
+// Pictures written as PNG files with libpng.
 #include "panelhost/drawing/png_writer.h"
 
 #include <png.h>

@@ -1,3 +1,4 @@
+// Display texts drawn with FreeType, in the fonts that stand for the module's Windows fonts.
 #include "panelhost/drawing/text_renderer.h"
 
 #include <ft2build.h>

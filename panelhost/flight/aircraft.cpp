@@ -1,3 +1,4 @@
+// The simulated aircraft: the wind triangle, autopilot turns, motion along the geodesic.
 #include "panelhost/flight/aircraft.h"
 
 #include <GeographicLib/Geodesic.hpp>

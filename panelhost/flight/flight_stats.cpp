@@ -1,3 +1,4 @@
+// Passages, distance flown and distance off the legs of a flight, measured with GeographicLib.
 #include "panelhost/flight/flight_stats.h"
 
 #include <GeographicLib/Geodesic.hpp>

@@ -1,3 +1,4 @@
+// An aircraft's state turned into the host variables the unit reads.
 #include "panelhost/flight/host_feed.h"
 
 #include "host/host_units.h"

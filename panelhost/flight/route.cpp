@@ -1,3 +1,4 @@
+// Flight plans and waypoint files read into routes, as the unit reads them.
 #include "panelhost/flight/route.h"
 
 #include <cmath>

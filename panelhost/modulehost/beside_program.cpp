@@ -1,3 +1,4 @@
+// The program's own folder, and the module and the sample plan found in it.
 #include "panelhost/modulehost/beside_program.h"
 
 #if defined(_WIN32)

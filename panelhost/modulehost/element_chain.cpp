@@ -1,3 +1,4 @@
+// Element lists walked depth first, each element once.
 #include "panelhost/modulehost/element_chain.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A gauge module's exported records checked, and the host's function table handed to it.
 #include "panelhost/modulehost/gauge_module.h"
 
 #include <cstring>

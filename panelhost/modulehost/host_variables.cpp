@@ -1,3 +1,4 @@
+// The host variables' values, and the names and units a person gives them in a scenario.
 #include "panelhost/modulehost/host_variables.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Modules loaded with the system loader (LoadLibrary or dlopen), and their symbols found.
 #include "panelhost/modulehost/module_library.h"
 
 #include "platform/module_resources.h"

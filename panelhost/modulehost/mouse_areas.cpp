@@ -1,3 +1,4 @@
+// Hit tests on mouse-area lists, and the face's controls by name.
 #include "panelhost/modulehost/mouse_areas.h"
 
 #include <string>

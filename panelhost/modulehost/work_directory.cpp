@@ -1,3 +1,4 @@
+// Working directories, temporary or kept, entered for an object's life.
 #include "panelhost/modulehost/work_directory.h"
 
 #include <random>

@@ -1,3 +1,4 @@
+// Scenario files read into steps: words, file blocks, commands and expectations.
 #include "panelhost/scenario/scenario_parser.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// Scenarios run step by step against freshly loaded modules, each in a directory of its own.
 #include "panelhost/scenario/scenario_runner.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Numbers, texts and file blocks written so that a scenario reads them back exactly.
 #include "panelhost/scenario/scenario_writer.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// A session at the panel written as a scenario, step by step as it happens.
 #include "panelhost/scenario/session_recorder.h"
 
 #include <algorithm>

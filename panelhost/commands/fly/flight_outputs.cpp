@@ -1,3 +1,4 @@
+// track.csv, summary.txt and the closing summary of a flown route.
 #include "panelhost/commands/fly/flight_outputs.h"
 
 #include <cstdio>

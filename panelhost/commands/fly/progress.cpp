@@ -1,3 +1,4 @@
+// The progress line, the waypoint rows and the clock text of a flight as it is flown.
 #include "panelhost/commands/fly/progress.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// `panelhost run`: its command line, then the scenario files run.
 #include <iostream>
 #include <optional>
 

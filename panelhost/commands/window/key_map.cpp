@@ -1,3 +1,4 @@
+// The window's key table, and the lookups and help text read from it.
 #include "panelhost/commands/window/key_map.h"
 
 #include <algorithm>

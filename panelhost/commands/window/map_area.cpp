@@ -1,3 +1,5 @@
+// The moving map beside the face: its scene built from the session, drawn and kept between
+// frames.
 #include "panelhost/commands/window/map_area.h"
 
 #include "panelhost/map/draw_map.h"

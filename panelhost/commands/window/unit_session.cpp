@@ -1,3 +1,5 @@
+// The window's unit session: flight steps at the rate the clock owes them, the TO waypoint's
+// changes, the track, and plans imported.
 #include "panelhost/commands/window/unit_session.h"
 
 #include <algorithm>

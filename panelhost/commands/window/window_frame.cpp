@@ -1,3 +1,4 @@
+// One frame of the window: the face scaled, the map, the status strip and the key overlay.
 #include "panelhost/commands/window/window_frame.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Where the face, the map and the strip lie at a scale, and the face point under a window point.
 #include "panelhost/commands/window/window_layout.h"
 
 #include "panelhost/drawing/panel_picture.h"

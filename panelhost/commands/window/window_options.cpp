@@ -1,3 +1,4 @@
+// The command line of `panelhost window`.
 #include "panelhost/commands/window/window_options.h"
 
 #include <algorithm>
