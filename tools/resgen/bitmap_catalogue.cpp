@@ -7,10 +7,6 @@
 
 namespace {
 
-Box BoxOf(const FaceElement& row) {
-    return {row.position.x, row.position.y, row.size.width, row.size.height};
-}
-
 bool IsLitImage(std::string_view name) {
     if (name == kHoldLamp) return true;
     for (const LampLook& lamp : kLamps)
@@ -53,7 +49,7 @@ std::vector<BitmapEntry> BitmapCatalogue() {
     std::vector<BitmapEntry> all;
     for (const FaceElement& row : FACE_ELEMENTS)
         if (row.kind != ELEMENT_STRING)
-            all.push_back({row.bitmap, row.name, StateOf(row), BoxOf(row)});
-    all.push_back({UPDATE_MARKER.bitmap, UPDATE_MARKER.name, {}, BoxOf(UPDATE_MARKER)});
+            all.push_back({row.bitmap, row.name, StateOf(row), FaceElementBox(row)});
+    all.push_back({UPDATE_MARKER.bitmap, UPDATE_MARKER.name, {}, FaceElementBox(UPDATE_MARKER)});
     return all;
 }
