@@ -1,3 +1,5 @@
+// Every bitmap of the unit, from the face table: its id, its file name, the face state it is cut
+// from and its box.
 #include "bitmap_catalogue.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// The RGB canvas: integer blending, cropping, and shapes filled with anti-aliased edges.
 #include "canvas.h"
 
 #include <algorithm>

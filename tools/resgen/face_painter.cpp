@@ -1,3 +1,5 @@
+// Paints the whole face in one state: keys, lamps, display windows, legends, the data selector and
+// the AUTO/MAN lever.
 #include "face_painter.h"
 
 #include <cmath>
