@@ -1,3 +1,5 @@
+// The benchmarks' scratch files: a private working directory, a 99-record waypoint file and a
+// 99-waypoint plan.
 #include "bench/bench_files.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The sound library bound at run time: its entry points looked up once, and the click registered
+// and played through them.
 #include "binding/sound_library.h"
 
 #include "host/sound_interface.h"

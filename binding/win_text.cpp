@@ -1,3 +1,4 @@
+// The text writer: wsprintfA of user32 on Windows, elsewhere a stand-in writing the same bytes.
 #include "binding/win_text.h"
 
 #include <cstring>

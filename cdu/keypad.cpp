@@ -4,7 +4,7 @@
 
 #include "cdu/key_latch.h"
 #include "cdu/power.h"
-#include "nav/nav_constants.h"
+#include "state/degrees_minutes.h"
 #include "state/ins_state.h"
 #include "store/waypoint_store.h"
 
@@ -116,14 +116,10 @@ void InsertEntry(InsState& s) {
     s.blink_on = 0;
     const double* l = s.lat_digit;
     const double* g = s.lon_digit;
-    constexpr double per_minute = 1.0 / MINUTES_PER_DEG;
-    constexpr double per_half_turn = 1.0 / HALF_TURN_DEG;
-    double latitude = (10.0 * l[0] + l[1] +
-                       (10.0 * l[2] + l[3] + 0.1 * l[4] + 0.01 * l[5]) * per_minute) *
-                      PI * per_half_turn;
-    double longitude = (100.0 * g[0] + 10.0 * g[1] + g[2] +
-                        (10.0 * g[3] + g[4] + 0.1 * g[5] + 0.01 * g[6]) * per_minute) *
-                       PI * per_half_turn;
+    double latitude = RadiansFromDegreesMinutes(10.0 * l[0] + l[1],
+                                                10.0 * l[2] + l[3] + 0.1 * l[4] + 0.01 * l[5]);
+    double longitude = RadiansFromDegreesMinutes(100.0 * g[0] + 10.0 * g[1] + g[2],
+                                                 10.0 * g[3] + g[4] + 0.1 * g[5] + 0.01 * g[6]);
     if (s.entry_s == 1 && latitude != 0.0) latitude = 0.0 - latitude;
     if (s.entry_e == 1 && longitude != 0.0) longitude = 0.0 - longitude;   // west positive
     StoreWaypoint(s, s.to_wpt, latitude, longitude);

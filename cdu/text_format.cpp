@@ -1,3 +1,5 @@
+// printf's conversions of the display texts, written as the C locale writes them into a host text
+// buffer.
 #include "cdu/text_format.h"
 
 #include <bit>

@@ -1,3 +1,5 @@
+// What the fuzz targets share: a private working directory, the host stand-in and the checks every
+// input must pass.
 #include "fuzz/fuzz_support.h"
 
 #include <cstdio>

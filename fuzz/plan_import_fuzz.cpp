@@ -1,6 +1,7 @@
 // The flight plan import on any plan. Input: one byte of flags (1: an old waypoint file is
 // there, 2: the plan is gone between the click and the import, 4: a stale temporary file is
 // there), then the plan.
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ std::size_t Occurrences(std::string_view text, std::string_view word) {
     }
     return count;
 }
+
+bool IsNegativeZero(float value) { return value == 0.0f && std::signbit(value); }
 
 }  // namespace
 
@@ -65,7 +68,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(records >= 0 && records <= 99, "waypoint file not in record form", *written);
     Require(static_cast<std::size_t>(records) <= Occurrences(plan, "waypoint"),
             "more records than waypoint lines", *written);
-    Require(written->find("-0.00000000") == std::string::npos, "a zero written as -0", *written);
+    for (int k = 1; k <= records; ++k) {
+        const WaypointEntry& entry = ins_state.wpt_table.entries[k - 1];
+        // A coordinate the import made zero is +0 and written without a sign. A value that only
+        // rounds to zero at eight decimals keeps its sign: a tiny east longitude is "-0.00000000".
+        Require(!IsNegativeZero(entry.lat_rad) && !IsNegativeZero(entry.lon_rad),
+                "a zero coordinate stored as -0", RecordLine(*written, k));
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%d %.8f %.8f", k,
+                      static_cast<double>(entry.lat_rad), static_cast<double>(entry.lon_rad));
+        Require(RecordLine(*written, k) == expected, "record not the table entry written",
+                RecordLine(*written, k));
+    }
     Require(ins_state.wpt_reload == 1, "no reload asked after writing");
     return 0;
 }

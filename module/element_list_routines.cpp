@@ -1,3 +1,5 @@
+// The seven element-list routines of both gauge headers, each handing the INS element list to one
+// host operation.
 #include "module/element_list_routines.h"
 
 #include "binding/import_table.h"

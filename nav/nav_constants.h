@@ -1,22 +1,15 @@
-// Constants of the navigation computer, at the exact bits its arithmetic is defined with.
+// Constants of the navigation computer, at the exact bits its arithmetic is defined with. The
+// angle constants it shares with the layers below it and with the hosts are in host/angles.h.
 #pragma once
 
 #include <bit>
 #include <cstdint>
-#include <numbers>
 
-// The unit's pi is the double nearest to pi, which is std::numbers::pi; the waypoint store,
-// below the navigation computer, uses std::numbers::pi directly and gets these same bits.
-inline constexpr double PI = std::numbers::pi;
-inline constexpr double TWO_PI = 6.283185307179586;
-inline constexpr double RAD_PER_DEG = 0.017453292519943295;
-inline constexpr double DEG_PER_RAD = 57.29577951308232;
+#include "host/angles.h"
+
 inline constexpr double NM_PER_RAD = 3437.7467707849396;        // 10800 / pi
 inline constexpr double KELVIN_AT_ZERO_CELSIUS = 273.15;
 
-inline constexpr double HALF_TURN_DEG = 180;
-inline constexpr double FULL_TURN_DEG = 360;
-inline constexpr double MINUTES_PER_DEG = 60;
 inline constexpr double MINUTES_PER_HOUR = 60;
 
 // Square of the speed of sound in knots per kelvin of air temperature: the speed of sound is
@@ -33,10 +26,6 @@ inline constexpr double DIST_MAX_NM = 999;
 inline constexpr double ETE_MAX_HOURS = 24;
 inline constexpr double NO_WIND_CORRECTION = -999;
 
-static_assert(std::bit_cast<std::uint64_t>(PI) == 0x400921FB54442D18);
-static_assert(std::bit_cast<std::uint64_t>(TWO_PI) == 0x401921FB54442D18);
-static_assert(std::bit_cast<std::uint64_t>(RAD_PER_DEG) == 0x3F91DF46A2529D39);
-static_assert(std::bit_cast<std::uint64_t>(DEG_PER_RAD) == 0x404CA5DC1A63C1F8);
 static_assert(std::bit_cast<std::uint64_t>(NM_PER_RAD) == 0x40AADB7E58BD85D9);
 static_assert(std::bit_cast<std::uint64_t>(KELVIN_AT_ZERO_CELSIUS) == 0x4071126666666666);
 static_assert(std::bit_cast<std::uint64_t>(SPLIT_BIAS_DEG) == 0x3F15D82E7FC53224);

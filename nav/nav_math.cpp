@@ -6,6 +6,7 @@
 #include "host/host_units.h"
 #include "nav/nav_constants.h"
 #include "state/conversions.h"
+#include "state/degrees_minutes.h"
 
 double LatitudeDegFromUnits(double mv_lat_units) {
     return mv_lat_units / LAT_UNITS_PER_DEG;
@@ -18,7 +19,7 @@ double LongitudeDegFromUnits(double mv_lon_units) {
 }
 
 double RadiansFromSplit(const DegreeSplit& split) {
-    return (split.whole + split.minutes / MINUTES_PER_DEG) * PI / HALF_TURN_DEG;
+    return RadiansFromDegreesMinutesDividing(split.whole, split.minutes);
 }
 
 double DegreesFromRadians(double angle_rad) {

@@ -16,10 +16,9 @@ void NoFaceElementOfThatName();
 
 // The chain index of the element of layout name `name`.
 consteval int FaceElementIndex(std::string_view name) {
-    for (const FaceElement& row : FACE_ELEMENTS)
-        if (name == row.name) return row.index;
-    NoFaceElementOfThatName();
-    return -1;
+    const int row = FindFaceElementRow(name);
+    if (row == NO_FACE_ROW) NoFaceElementOfThatName();
+    return row;
 }
 
 // How many elements of the chain are of `kind`.

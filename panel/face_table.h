@@ -1,7 +1,8 @@
 // The display unit's face, written once: the element chain of the gauge INS, its mouse areas,
-// and the single element of INS_UPDATE. Data only: the module builds its element and
-// mouse-area records from these rows; the stand-in host, the resource generator and pecheck
-// read them without linking the unit.
+// and the single element of INS_UPDATE, with the finders that look a row up by name. Data and
+// constant functions only: the module builds its element and mouse-area records from these
+// rows; the stand-in host, the resource generator, its preview, the guides' picture tools and
+// pecheck read them without linking the unit.
 //
 // Coordinates are pixels in the gauge's frame: x to the right, y downward, origin at the
 // top-left corner of the face. A position is an element's top-left corner; a box is x, y,
@@ -9,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include "host/elements.h"
 
@@ -195,3 +198,35 @@ inline constexpr FaceMouseArea FACE_MOUSE_AREAS[] = {
 inline constexpr FaceElement UPDATE_MARKER = {
     .index = 0, .name = "update_marker", .kind = ELEMENT_STATIC_IMAGE, .bitmap = 4180,
     .position = {0, 0}, .size = {10, 10}, .image_flags = FACE_HIDDEN};
+
+// The finders: a row's place in its table by its name, or NO_FACE_ROW when the face has no row
+// of that name. Row k of FACE_ELEMENTS is element Ek; row k of FACE_MOUSE_AREAS is the
+// gauge's mouse area k + 1. They give a place rather than a pointer: under GCC's
+// undefined-behaviour sanitizer, a compile-time look-up that dereferences the pointer it found
+// fails to compile, the sanitizer's null check not being a constant expression.
+inline constexpr int NO_FACE_ROW = -1;
+
+// The row of the element of layout name `name`, e.g. "hold_lamp".
+constexpr int FindFaceElementRow(std::string_view name) {
+    for (int k = 0; k < static_cast<int>(std::size(FACE_ELEMENTS)); ++k)
+        if (name == FACE_ELEMENTS[k].name) return k;
+    return NO_FACE_ROW;
+}
+
+// The row of the mouse area of control `control`, e.g. "HOLD".
+constexpr int FindFaceMouseAreaRow(std::string_view control) {
+    for (int k = 0; k < static_cast<int>(std::size(FACE_MOUSE_AREAS)); ++k)
+        if (control == FACE_MOUSE_AREAS[k].control) return k;
+    return NO_FACE_ROW;
+}
+
+// Where an element lies on the face.
+constexpr PixelBox FaceElementBox(const FaceElement& row) {
+    return {row.position.x, row.position.y, row.size.width, row.size.height};
+}
+
+// The pixel in the middle of a box, halves rounded toward its top-left corner: where a click on
+// a control's area lands.
+constexpr PixelPoint BoxCentre(const PixelBox& box) {
+    return {box.x + box.width / 2, box.y + box.height / 2};
+}

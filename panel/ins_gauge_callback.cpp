@@ -1,3 +1,5 @@
+// The display gauge's callback, with the element of the chain that shows each image the refresh
+// shows and hides.
 #include "panel/ins_gauge_callback.h"
 
 #include "cdu/panel_refresh.h"

@@ -1,3 +1,4 @@
+// Reads an 8-bit device-independent bitmap into RGBA pixels.
 #include "platform/dib_image.h"
 
 #include <cstring>

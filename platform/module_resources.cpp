@@ -1,3 +1,5 @@
+// Finds a loaded module's bitmap or sound by id: Windows resources on Windows, the module's ELF
+// note elsewhere.
 #include "platform/module_resources.h"
 
 #include <cstring>

@@ -4,9 +4,12 @@
 #      registered for them;
 #   2. Debian's i386 architecture is added and wine32 installed (wine runs its 32-bit half as a
 #      32-bit Linux program, hence step 1 on a machine without 32-bit execution);
-#   3. GeographicLib's Debian source package is fetched and unpacked into DEST (default
+#   3. a 32-bit Windows program is started, in the prefix the win32 preset's tests use
+#      (build/win32/wineprefix), through cmake/wine-run.sh as every test starts one: the proof
+#      that the tests can run, and the prefix made once for them;
+#   4. GeographicLib's Debian source package is fetched and unpacked into DEST (default
 #      build/deps), where the win32 preset compiles it with mingw.
-# Each step that the machine refuses ends the script with a message naming that step.
+# Each step that the machine refuses ends the script with one line naming that step and why.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dest=${1:-build/deps}
@@ -110,7 +113,16 @@ if ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q 'install ok 
 fi
 [ -x /usr/lib/wine/wine ] || fail "installing wine32" "/usr/lib/wine/wine is missing after the install"
 
-# --- 3. GeographicLib's sources --------------------------------------------------------------
+# --- 3. a 32-bit Windows program starts ------------------------------------------------------
+prefix=$PWD/build/win32/wineprefix
+win32_start=$SECONDS
+cause=$(sh cmake/wine-run.sh --win32 "$prefix" 2>&1 >/dev/null) ||
+  fail "starting a 32-bit Windows program under wine" "${cause:-wine-run.sh failed without a word}"
+# The prefix's server goes before the tests start one of their own for the run.
+WINEPREFIX="$prefix" /usr/lib/wine/wineserver -w 2>/dev/null || true
+echo "32-bit Windows programs: one started in $prefix ($((SECONDS - win32_start)) s)"
+
+# --- 4. GeographicLib's sources --------------------------------------------------------------
 mkdir -p "$dest"
 if ! compgen -G "$dest/geographiclib-*/include/GeographicLib/Geodesic.hpp" >/dev/null; then
   (

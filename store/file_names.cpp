@@ -1,3 +1,5 @@
+// Files of the current directory reached by relative name, a name matching an existing file in any
+// letter case.
 #include "store/file_names.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Rewrites a file through a synced temporary file beside it that takes its place in one step.
 #include "store/file_replace.h"
 
 #include <cstdlib>

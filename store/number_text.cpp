@@ -1,3 +1,5 @@
+// Scanners and a formatter of the unit's text files' numbers, in the C locale's form whatever
+// locale is set.
 #include "store/number_text.h"
 
 #include <charconv>

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <numbers>
 
+#include "state/degrees_minutes.h"
 #include "store/number_text.h"
 
 namespace {
@@ -57,8 +57,7 @@ bool ScanPlanCoordinates(const char* text, PlanCoordinates* out) {
 }
 
 float PlanAngleRadians(std::int32_t whole, float minutes, bool negate) {
-    float angle = static_cast<float>((whole + minutes * (1.0 / 60.0)) * std::numbers::pi *
-                                     (1.0 / 180.0));
+    float angle = static_cast<float>(RadiansFromDegreesMinutes(whole, minutes));
     if (negate) angle = 0.0f - angle;
     return angle == 0.0f ? 0.0f : angle;    // never -0
 }

@@ -18,6 +18,6 @@ struct PlanCoordinates {
 // are finite; what follows the longitude minutes is not looked at.
 bool ScanPlanCoordinates(const char* text, PlanCoordinates* out);
 
-// Latitude or longitude in radians from whole degrees and minutes, rounded to a float,
-// negated when `negate` is set. A zero comes out as +0.
+// Latitude or longitude in radians from whole degrees and minutes (RadiansFromDegreesMinutes),
+// rounded to a float, negated when `negate` is set. A zero comes out as +0.
 float PlanAngleRadians(std::int32_t whole, float minutes, bool negate);

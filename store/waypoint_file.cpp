@@ -1,3 +1,5 @@
+// The waypoint file's lines read and scanned, the whole file rewritten from the table, and a
+// coordinate rounded to the table's float.
 #include "store/waypoint_file.h"
 
 #include <cmath>

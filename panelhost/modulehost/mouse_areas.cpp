@@ -31,19 +31,14 @@ const MouseArea* HitTest(const MouseArea* list, PixelPoint point) {
 }
 
 std::optional<PixelPoint> ControlCentre(std::string_view control) {
-    for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
-        if (area.control == control) {
-            return PixelPoint{area.box.x + area.box.width / 2, area.box.y + area.box.height / 2};
-        }
-    }
-    return std::nullopt;
+    const int row = FindFaceMouseAreaRow(control);
+    if (row == NO_FACE_ROW) return std::nullopt;
+    return BoxCentre(FACE_MOUSE_AREAS[row].box);
 }
 
 bool ControlRepeats(std::string_view control) {
-    for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
-        if (area.control == control) return (area.mouse_flags & MOUSE_REPEAT) != 0;
-    }
-    return false;
+    const int row = FindFaceMouseAreaRow(control);
+    return row != NO_FACE_ROW && (FACE_MOUSE_AREAS[row].mouse_flags & MOUSE_REPEAT) != 0;
 }
 
 std::optional<std::string_view> ControlAt(PixelPoint point) {

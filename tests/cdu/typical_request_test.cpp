@@ -22,9 +22,8 @@ namespace {
 
 // The middle of a control's mouse area on the face.
 PixelPoint Centre(std::string_view control) {
-    for (const FaceMouseArea& area : FACE_MOUSE_AREAS)
-        if (control == area.control)
-            return {area.box.x + area.box.width / 2, area.box.y + area.box.height / 2};
+    const int row = FindFaceMouseAreaRow(control);
+    if (row != NO_FACE_ROW) return BoxCentre(FACE_MOUSE_AREAS[row].box);
     ADD_FAILURE() << "no control " << control;
     return {-1, -1};
 }

@@ -1,3 +1,5 @@
+// Kill points: write, fsync, rename, close, fflush and fclose forward to the C library's own,
+// and the chosen call among them kills the process.
 #include "tests/crash/crash_points.h"
 
 #include <dlfcn.h>

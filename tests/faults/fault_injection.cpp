@@ -1,3 +1,5 @@
+// Faults that stop the unit's file writes for real: memory file systems, an immutable directory, a
+// file size limit, no free descriptors.
 #include "tests/faults/fault_injection.h"
 
 #include <dlfcn.h>

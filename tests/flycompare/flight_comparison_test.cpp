@@ -1,3 +1,5 @@
+// flycompare's comparison of two flights: tolerances on each column, the waypoints passed and the
+// largest differences reported.
 #include "tools/flycompare/flight_comparison.h"
 
 #include <gtest/gtest.h>

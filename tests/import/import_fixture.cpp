@@ -1,3 +1,4 @@
+// The import tests' fixture files, read by name.
 #include "tests/import/import_fixture.h"
 
 #include <fstream>

@@ -1,3 +1,5 @@
+// SplitDegrees: the signed and display parts of an angle, the bias toward the nearer whole degree,
+// and values beyond the integer range.
 #include "nav/degree_split.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The leg solution: distance and heading to the TO waypoint, time to go, speeds, the wind
+// correction and the order the host is read in.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The present position decoded from the host's latitude and longitude units into degrees, minutes
+// and radians.
 #include <gtest/gtest.h>
 
 #include <cstdint>

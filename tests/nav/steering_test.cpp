@@ -1,3 +1,5 @@
+// Steering: the heading bug sent while HOLD is engaged, and sequencing to the next waypoint on
+// arrival in AUTO.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The TO waypoint fetched from the waypoint file: which line is taken, the degrees and minutes
+// shown, and when the file is read.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // read, against the documented layout: every element row, the string fonts and lengths, the
 // style the strings share, and every mouse area with the control name the stand-in host
 // clicks it by and the pressed image it belongs to.
-#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -101,10 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Ins, FaceAreaRow, testing::ValuesIn(reference::AREAS), 
 TEST(FaceTable, KeyAreasEncloseTheirPressedImages) {
     for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
         if (area.pressed_image == nullptr) continue;
-        const FaceElement* image = nullptr;
-        for (const FaceElement& row : FACE_ELEMENTS)
-            if (std::string(row.name) == area.pressed_image) image = &row;
-        ASSERT_NE(image, nullptr) << area.control;
+        const int row = FindFaceElementRow(area.pressed_image);
+        ASSERT_NE(row, NO_FACE_ROW) << area.control;
+        const FaceElement* image = &FACE_ELEMENTS[row];
         EXPECT_EQ(area.box.x, image->position.x - 2) << area.control;
         EXPECT_EQ(area.box.y, image->position.y - 1) << area.control;
         EXPECT_GE(area.box.x + area.box.width, image->position.x + image->size.width)
@@ -113,5 +112,42 @@ TEST(FaceTable, KeyAreasEncloseTheirPressedImages) {
             << area.control;
     }
 }
+
+// The finders every host looks rows up with: each row is found by its own name, and a name
+// the face lacks finds nothing, however close it comes to one it has.
+TEST(FaceTable, FindersReachEveryRowByItsOwnName) {
+    for (int k = 0; k < INS_ELEMENT_COUNT; ++k) {
+        const char* name = FACE_ELEMENTS[k].name;
+        EXPECT_EQ(FindFaceElementRow(name), k) << name;
+    }
+    for (int k = 0; k < INS_MOUSE_AREA_COUNT; ++k) {
+        const char* control = FACE_MOUSE_AREAS[k].control;
+        EXPECT_EQ(FindFaceMouseAreaRow(control), k) << control;
+    }
+}
+
+struct MissingName {
+    const char* name;
+    std::string_view element;   // close to an element's layout name
+    std::string_view control;   // close to a control's name
+};
+
+const MissingName kMissingNames[] = {
+    {"Empty", "", ""},
+    {"Prefix", "hold", "WPT_IN"},
+    {"Longer", "hold_lamps", "HOLDS"},
+    {"OtherCase", "HOLD_LAMP", "hold"},
+    {"TheOtherTablesName", "HOLD", "hold_down"},
+    {"UpdateGaugesElement", "update_marker", "update_marker"},
+};
+
+class FaceFinder : public testing::TestWithParam<MissingName> {};
+
+TEST_P(FaceFinder, FindsNothingUnderANameTheFaceLacks) {
+    EXPECT_EQ(FindFaceElementRow(GetParam().element), NO_FACE_ROW);
+    EXPECT_EQ(FindFaceMouseAreaRow(GetParam().control), NO_FACE_ROW);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FaceFinder, testing::ValuesIn(kMissingNames), CaseName());
 
 }  // namespace

@@ -1,3 +1,4 @@
+// Every bitmap of the face table with its element, and the committed resource files read.
 #include "resource_files.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// The state record of a freshly loaded unit, and the real-to-integer conversions every layer uses.
 #include <gtest/gtest.h>
 
 #include "state/conversions.h"

@@ -1,3 +1,5 @@
+// The waypoint file reached under any letter case of its name, and a new file written under the
+// writer's spelling.
 #include "store/file_names.h"
 
 #include <gtest/gtest.h>

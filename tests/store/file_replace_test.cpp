@@ -1,3 +1,5 @@
+// Replacing the waypoint file: a failed write leaves the old file and no temporary, and the
+// permissions carry over.
 #include <gtest/gtest.h>
 
 #include <csignal>

@@ -1,3 +1,4 @@
+// The waypoint file written and read with a point as the decimal mark under a decimal-comma locale.
 #include <gtest/gtest.h>
 
 #include <clocale>

@@ -1,3 +1,4 @@
+// The number scanners and formatter against scanf and printf in the C locale.
 #include "store/number_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Storing a waypoint: the file rewritten with the table, its limits, and coordinates beyond single
+// precision.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// A fresh scratch directory made the working directory for the life of the object.
 #include "tests/support/work_dir.h"
 
 #include <fstream>

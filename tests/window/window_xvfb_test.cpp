@@ -315,7 +315,9 @@ TEST_P(HeldWptInc, StepsAtMostOncePerFiveCycles) {
     g_server->Run(std::string("xdotool ") + GetParam().press);
     std::this_thread::sleep_for(1500ms);
     g_server->Run(std::string("xdotool ") + GetParam().release);
-    std::this_thread::sleep_for(300ms);
+    // The window reads the release within a frame of its sending; the steps must stop there,
+    // well before the window closes.
+    std::this_thread::sleep_for(1500ms);
     Keys("Escape");
     ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
 
@@ -332,9 +334,12 @@ TEST_P(HeldWptInc, StepsAtMostOncePerFiveCycles) {
             changes.emplace_back(cycle, to);
         }
     }
-    // 1.5 s held at 18 cycles a second: about 27 cycles, so 5 or 6 steps after waypoint 1.
+    // Held at least 1.5 s at 18 cycles a second: 27 cycles or more, so 5 steps or more after
+    // waypoint 1. A busy machine may start the release late, so the hold has no upper bound in
+    // time; what must hold is that the steps stop once it is read: 1.5 s, some 27 cycles, pass
+    // between the release and the window's end, and none of them may step.
     ASSERT_GE(changes.size(), 5u) << Stdout();
-    EXPECT_LE(changes.size(), 8u) << Stdout();
+    EXPECT_GE(cycles - changes.back().first, 18) << Stdout();
     for (std::size_t i = 1; i < changes.size(); ++i) {
         EXPECT_EQ(changes[i].second, changes[i - 1].second + 1);
         if (i > 1) {

@@ -1,3 +1,5 @@
+// Compares two flights: the waypoints passed, in order, and the track row by row within each
+// column's tolerance.
 #include "tools/flycompare/flight_comparison.h"
 
 #include <cmath>

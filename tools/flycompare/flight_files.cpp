@@ -1,3 +1,4 @@
+// Reads the track and summary that panelhost fly writes.
 #include "tools/flycompare/flight_files.h"
 
 #include <fstream>

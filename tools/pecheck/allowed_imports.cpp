@@ -1,3 +1,4 @@
+// The functions a gauge module may import, library by library.
 #include "tools/pecheck/allowed_imports.h"
 
 #include <algorithm>

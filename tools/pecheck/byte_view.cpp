@@ -1,3 +1,4 @@
+// Bounds-checked little-endian reads from a file's bytes.
 #include "tools/pecheck/byte_view.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The checks of a gauge module's PE file, grouped by area, each naming what is wrong.
 #include "tools/pecheck/gauge_module_checks.h"
 
 #include <algorithm>

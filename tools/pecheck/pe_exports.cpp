@@ -1,3 +1,4 @@
+// Reads a PE file's export directory: the exported names and their addresses.
 #include "tools/pecheck/pe_directories.h"
 
 PeExports ReadExports(const PeImage& image) {

@@ -1,3 +1,4 @@
+// Reads a PE file's headers and section table, and maps relative virtual addresses to file offsets.
 #include "tools/pecheck/pe_image.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// Reads a PE file's import directory: the imported libraries and the functions taken from each.
 #include "tools/pecheck/pe_directories.h"
 
 std::vector<std::string> ReadImportedLibraries(const PeImage& image) {

@@ -1,3 +1,4 @@
+// Reads a PE file's resource tree: every resource's type, name, language and data.
 #include "tools/pecheck/pe_directories.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Checks a module's version resource against the version the build gives it.
 #include "tools/pecheck/version_check.h"
 
 #include <charconv>

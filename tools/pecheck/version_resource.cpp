@@ -1,3 +1,5 @@
+// Reads a PE file's version resource into its tree of blocks, the fixed file information at
+// the root.
 #include "tools/pecheck/version_resource.h"
 
 #include "tools/pecheck/byte_view.h"

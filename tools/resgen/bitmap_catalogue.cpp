@@ -1,3 +1,5 @@
+// Every bitmap of the unit, from the face table: its id, its file name, the face state it is cut
+// from and its box.
 #include "bitmap_catalogue.h"
 
 #include <stdexcept>
@@ -6,10 +8,6 @@
 #include "face_layout.h"
 
 namespace {
-
-Box BoxOf(const FaceElement& row) {
-    return {row.position.x, row.position.y, row.size.width, row.size.height};
-}
 
 bool IsLitImage(std::string_view name) {
     if (name == kHoldLamp) return true;
@@ -53,7 +51,7 @@ std::vector<BitmapEntry> BitmapCatalogue() {
     std::vector<BitmapEntry> all;
     for (const FaceElement& row : FACE_ELEMENTS)
         if (row.kind != ELEMENT_STRING)
-            all.push_back({row.bitmap, row.name, StateOf(row), BoxOf(row)});
-    all.push_back({UPDATE_MARKER.bitmap, UPDATE_MARKER.name, {}, BoxOf(UPDATE_MARKER)});
+            all.push_back({row.bitmap, row.name, StateOf(row), FaceElementBox(row)});
+    all.push_back({UPDATE_MARKER.bitmap, UPDATE_MARKER.name, {}, FaceElementBox(UPDATE_MARKER)});
     return all;
 }

@@ -14,7 +14,7 @@ struct BitmapEntry {
     std::uint32_t id;
     std::string_view name;  // the element's name; the file is <id>_<name>.bmp
     FaceState state;
-    Box box;
+    PixelBox box;
 };
 
 // The bitmaps in the face table's order, the update marker last. The update marker is cut

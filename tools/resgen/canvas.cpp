@@ -1,3 +1,4 @@
+// The RGB canvas: integer blending, cropping, and shapes filled with anti-aliased edges.
 #include "canvas.h"
 
 #include <algorithm>
@@ -42,20 +43,23 @@ void Canvas::Blend(int x, int y, Rgb colour, int alpha) {
     pixel = Mixed(pixel, colour, std::min(alpha, 255));
 }
 
-Canvas Canvas::Crop(const Box& box) const {
-    if (box.x < 0 || box.y < 0 || box.x + box.w > width_ || box.y + box.h > height_)
+Canvas Canvas::Crop(const PixelBox& box) const {
+    if (box.x < 0 || box.y < 0 || box.x + box.width > width_ || box.y + box.height > height_)
         throw std::out_of_range("crop box outside the canvas");
-    Canvas out(box.w, box.h, Rgb{});
-    for (int y = 0; y < box.h; ++y)
-        for (int x = 0; x < box.w; ++x) out.pixels_[out.Index(x, y)] = At(box.x + x, box.y + y);
+    Canvas out(box.width, box.height, Rgb{});
+    for (int y = 0; y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x)
+            out.pixels_[out.Index(x, y)] = At(box.x + x, box.y + y);
     return out;
 }
 
-void Fill(Canvas& canvas, const Box& bounds, const Region& region, const Paint& paint) {
+void Fill(Canvas& canvas, const PixelBox& bounds, const Region& region, const Paint& paint) {
     constexpr int kSamples = 4;
-    const Box& clip = canvas.clip();
-    const int x0 = std::max(bounds.x, clip.x), x1 = std::min(bounds.x + bounds.w, clip.x + clip.w);
-    const int y0 = std::max(bounds.y, clip.y), y1 = std::min(bounds.y + bounds.h, clip.y + clip.h);
+    const PixelBox& clip = canvas.clip();
+    const int x0 = std::max(bounds.x, clip.x);
+    const int x1 = std::min(bounds.x + bounds.width, clip.x + clip.width);
+    const int y0 = std::max(bounds.y, clip.y);
+    const int y1 = std::min(bounds.y + bounds.height, clip.y + clip.height);
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             int inside = 0;
@@ -68,7 +72,7 @@ void Fill(Canvas& canvas, const Box& bounds, const Region& region, const Paint& 
     }
 }
 
-void Fill(Canvas& canvas, const Box& bounds, const Region& region, Rgb colour) {
+void Fill(Canvas& canvas, const PixelBox& bounds, const Region& region, Rgb colour) {
     Fill(canvas, bounds, region, [colour](double, double) { return colour; });
 }
 

@@ -6,18 +6,13 @@
 #include <functional>
 #include <vector>
 
+#include "host/elements.h"
+
 struct Rgb {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
     std::uint8_t b = 0;
     friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-struct Box {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
 };
 
 // Colour scaled by percent (100 leaves it as it is), each channel clamped to 0..255.
@@ -35,10 +30,10 @@ public:
     void Set(int x, int y, Rgb colour);
     // Lays `colour` over the pixel with coverage `alpha` (0 to 255); outside pixels are ignored.
     void Blend(int x, int y, Rgb colour, int alpha);
-    Canvas Crop(const Box& box) const;
+    Canvas Crop(const PixelBox& box) const;
     // Limits filling to `box`; pixels outside it keep the canvas's fill colour.
-    void Clip(const Box& box) { clip_ = box; }
-    const Box& clip() const { return clip_; }
+    void Clip(const PixelBox& box) { clip_ = box; }
+    const PixelBox& clip() const { return clip_; }
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
@@ -46,7 +41,7 @@ private:
     int width_;
     int height_;
     std::vector<Rgb> pixels_;
-    Box clip_;
+    PixelBox clip_;
 };
 
 // A region of the plane in pixel coordinates: pixel (x, y) covers [x, x+1) x [y, y+1).
@@ -55,8 +50,8 @@ using Region = std::function<bool(double x, double y)>;
 using Paint = std::function<Rgb(double x, double y)>;
 
 // Fills the part of `bounds` inside `region`, edge pixels by their covered fraction (4x4 samples).
-void Fill(Canvas& canvas, const Box& bounds, const Region& region, const Paint& paint);
-void Fill(Canvas& canvas, const Box& bounds, const Region& region, Rgb colour);
+void Fill(Canvas& canvas, const PixelBox& bounds, const Region& region, const Paint& paint);
+void Fill(Canvas& canvas, const PixelBox& bounds, const Region& region, Rgb colour);
 
 Region RoundedRect(double x, double y, double w, double h, double radius);
 Region Disc(double cx, double cy, double radius);

@@ -1,3 +1,4 @@
+// Synthesises the key click and writes it as a RIFF WAVE file.
 #include "click_sound.h"
 
 #include <algorithm>

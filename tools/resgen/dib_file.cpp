@@ -1,3 +1,4 @@
+// Writes an 8-bit device-independent bitmap file.
 #include "dib_file.h"
 
 #include "byte_writer.h"

@@ -12,18 +12,17 @@
 #include "canvas.h"
 #include "panel/face_table.h"
 
-// The face-table row of the element named `name`.
+// The face-table row of the element named `name`; a name the face lacks is a fault of the
+// tables below, reported by name.
 constexpr const FaceElement& FaceRow(std::string_view name) {
-    for (const FaceElement& row : FACE_ELEMENTS)
-        if (name == row.name) return row;
-    throw std::logic_error("no element " + std::string(name) + " in the face table");
+    const int row = FindFaceElementRow(name);
+    if (row == NO_FACE_ROW)
+        throw std::logic_error("no element " + std::string(name) + " in the face table");
+    return FACE_ELEMENTS[row];
 }
 
 // Where the element named `name` lies on the face.
-constexpr Box ElementBox(std::string_view name) {
-    const FaceElement& row = FaceRow(name);
-    return {row.position.x, row.position.y, row.size.width, row.size.height};
-}
+constexpr PixelBox ElementBox(std::string_view name) { return FaceElementBox(FaceRow(name)); }
 
 inline constexpr int kFaceWidth = FaceRow("face").size.width;
 inline constexpr int kFaceHeight = FaceRow("face").size.height;

@@ -1,3 +1,5 @@
+// Paints the whole face in one state: keys, lamps, display windows, legends, the data selector and
+// the AUTO/MAN lever.
 #include "face_painter.h"
 
 #include <cmath>
@@ -42,7 +44,9 @@ CapColours Pressed(const CapColours& c) {
             Scaled(c.rim, kPressedPercent), Scaled(c.legend, kPressedPercent)};
 }
 
-Box Grown(const Box& b, int by) { return {b.x - by, b.y - by, b.w + 2 * by, b.h + 2 * by}; }
+PixelBox Grown(const PixelBox& b, int by) {
+    return {b.x - by, b.y - by, b.width + 2 * by, b.height + 2 * by};
+}
 
 // Text lines centred as a block on (cx, cy).
 void DrawLegend(const Font& font, Canvas& canvas, std::string_view line1, std::string_view line2,
@@ -57,7 +61,7 @@ void DrawLegend(const Font& font, Canvas& canvas, std::string_view line1, std::s
 }
 
 void PaintBackground(Canvas& canvas) {
-    const Box all{0, 0, kFaceWidth, kFaceHeight};
+    const PixelBox all{0, 0, kFaceWidth, kFaceHeight};
     Fill(canvas, all, RoundedRect(0, 0, kFaceWidth, kFaceHeight, 6), kFaceEdgeDark);
     Fill(canvas, all, RoundedRect(0.5, 0.5, kFaceWidth - 2, kFaceHeight - 2, 6), kFaceEdgeLight);
     Fill(canvas, all, RoundedRect(2, 2, kFaceWidth - 4, kFaceHeight - 4, 5),
@@ -65,19 +69,22 @@ void PaintBackground(Canvas& canvas) {
 }
 
 void PaintScrew(Canvas& canvas, double cx, double cy) {
-    const Box bounds{static_cast<int>(cx) - 8, static_cast<int>(cy) - 8, 17, 17};
+    const PixelBox bounds{static_cast<int>(cx) - 8, static_cast<int>(cy) - 8, 17, 17};
     Fill(canvas, bounds, Disc(cx + 0.7, cy + 0.7, 6.2), kShadow);
     Fill(canvas, bounds, Disc(cx, cy, 6),
          LinearGradient(cx, cy, 1, 1, 6, Rgb{186, 188, 192}, Rgb{92, 94, 98}));
     Fill(canvas, bounds, Capsule(cx - 4, cy + 2.3, cx + 4, cy - 2.3, 0.8), Rgb{40, 41, 44});
 }
 
-void PaintWindow(Canvas& canvas, const Box& window) {
-    const Box frame = Grown(window, 2);
-    const Box bounds = Grown(window, 3);
-    Fill(canvas, bounds, RoundedRect(frame.x, frame.y, frame.w, frame.h + 1, 3), kWindowLip);
-    Fill(canvas, bounds, RoundedRect(frame.x, frame.y, frame.w, frame.h, 3), kWindowFrame);
-    Fill(canvas, bounds, RoundedRect(window.x, window.y, window.w, window.h, 1.5), kWindow);
+void PaintWindow(Canvas& canvas, const PixelBox& window) {
+    const PixelBox frame = Grown(window, 2);
+    const PixelBox bounds = Grown(window, 3);
+    Fill(canvas, bounds, RoundedRect(frame.x, frame.y, frame.width, frame.height + 1, 3),
+         kWindowLip);
+    Fill(canvas, bounds, RoundedRect(frame.x, frame.y, frame.width, frame.height, 3),
+         kWindowFrame);
+    Fill(canvas, bounds, RoundedRect(window.x, window.y, window.width, window.height, 1.5),
+         kWindow);
 }
 
 // The slate-blue plate behind the selector and the AUTO/MAN switch: two overlapping
@@ -86,7 +93,7 @@ void PaintSlatePanel(Canvas& canvas) {
     const Region upper = RoundedRect(5, 153, 130, 124, 4);
     const Region lower = RoundedRect(36, 213, 146, 103, 4);
     const Region plate = [upper, lower](double x, double y) { return upper(x, y) || lower(x, y); };
-    const Box bounds{3, 150, 182, 170};
+    const PixelBox bounds{3, 150, 182, 170};
     Fill(canvas, bounds, plate, kSlateLight);
     Fill(canvas, bounds, [plate](double x, double y) { return plate(x - 1, y - 1); }, kSlateDark);
     Fill(canvas, bounds,
@@ -108,15 +115,15 @@ const PointerLook* Pointer(const PointerLook (&rows)[N], std::string_view image)
 
 // A tick beside each selector legend, pointing from the knob's centre.
 void PaintSelectorTicks(Canvas& canvas) {
-    const Box knob = ElementBox(kKnobs[0].image);
-    const double cx = knob.x + knob.w / 2.0;
-    const double cy = knob.y + knob.h / 2.0;
+    const PixelBox knob = ElementBox(kKnobs[0].image);
+    const double cx = knob.x + knob.width / 2.0;
+    const double cy = knob.y + knob.height / 2.0;
     for (const PointerLook& position : kKnobs) {
         const LegendLook* legend = &Legend(position.legend);
         const double dx = legend->cx - cx, dy = legend->cy - cy;
         const double length = std::hypot(dx, dy);
         const double tx = cx + dx / length * 32, ty = cy + dy / length * 32;
-        Fill(canvas, Box{static_cast<int>(tx) - 4, static_cast<int>(ty) - 4, 9, 9},
+        Fill(canvas, PixelBox{static_cast<int>(tx) - 4, static_cast<int>(ty) - 4, 9, 9},
              Capsule(tx - dx / length * 2, ty - dy / length * 2, tx + dx / length * 2,
                      ty + dy / length * 2, 1.1),
              kLegendWhite);
@@ -124,16 +131,16 @@ void PaintSelectorTicks(Canvas& canvas) {
 }
 
 void PaintKey(const Font& font, Canvas& canvas, const KeyLook& key, bool pressed, bool lit) {
-    const Box p = ElementBox(key.pressed_image);
-    Fill(canvas, p, RoundedRect(p.x, p.y, p.w - 1, p.h - 1, 4), kRecess);
+    const PixelBox p = ElementBox(key.pressed_image);
+    Fill(canvas, p, RoundedRect(p.x, p.y, p.width - 1, p.height - 1, 4), kRecess);
 
     CapColours colours = key.colour == KeyColour::Orange ? kUnlitCap : kGreyCap;
     if (lit) colours = kLitCap;
     if (pressed) colours = Pressed(colours);
     const double x = p.x + 1 + (pressed ? 1 : 0);
     const double y = p.y + 1;
-    const double w = p.w - 4;
-    const double h = p.h - 3;
+    const double w = p.width - 4;
+    const double h = p.height - 3;
     Fill(canvas, p, RoundedRect(x, y, w, h, 3.5), colours.rim);
     Fill(canvas, p, RoundedRect(x + 1, y + 1, w - 2, h - 2.5, 3),
          VerticalGradient(y, y + h, colours.top, colours.bottom));
@@ -149,11 +156,12 @@ void PaintKey(const Font& font, Canvas& canvas, const KeyLook& key, bool pressed
 }
 
 void PaintLamp(const Font& font, Canvas& canvas, const LampLook& lamp, bool lit) {
-    const Box l = ElementBox(lamp.lit_image);
-    const Box slot{l.x, l.y - 1, l.w - 1, l.h - 1};  // in line with the SET and LAST WPT keys
-    Fill(canvas, slot, RoundedRect(slot.x, slot.y, slot.w, slot.h, 4), kRecess);
+    const PixelBox l = ElementBox(lamp.lit_image);
+    // In line with the SET and LAST WPT keys.
+    const PixelBox slot{l.x, l.y - 1, l.width - 1, l.height - 1};
+    Fill(canvas, slot, RoundedRect(slot.x, slot.y, slot.width, slot.height, 4), kRecess);
     const CapColours colours = lit ? kLitCap : kUnlitCap;
-    const double x = l.x + 1, y = l.y, w = l.w - 4, h = l.h - 3;
+    const double x = l.x + 1, y = l.y, w = l.width - 4, h = l.height - 3;
     Fill(canvas, l, RoundedRect(x, y, w, h, 2), Scaled(colours.bottom, 80));
     Fill(canvas, l, RoundedRect(x + 1, y + 1, w - 2, h - 2, 1.5),
          RadialGradient(x + w / 2, y + h / 2, w * 0.75, colours.top, colours.bottom));
@@ -162,9 +170,9 @@ void PaintLamp(const Font& font, Canvas& canvas, const LampLook& lamp, bool lit)
 }
 
 void PaintHoldLamp(Canvas& canvas, bool lit) {
-    const Box lamp = ElementBox(kHoldLamp);
-    const double cx = lamp.x + lamp.w / 2.0;
-    const double cy = lamp.y + lamp.h / 2.0;
+    const PixelBox lamp = ElementBox(kHoldLamp);
+    const double cx = lamp.x + lamp.width / 2.0;
+    const double cy = lamp.y + lamp.height / 2.0;
     Fill(canvas, lamp, Disc(cx, cy, 11.3),
          LinearGradient(cx, cy, 1, 1, 11, Rgb{178, 180, 186}, Rgb{58, 60, 64}));
     Fill(canvas, lamp, Disc(cx, cy, 8.6), Rgb{20, 30, 22});
@@ -186,9 +194,9 @@ void Toward(const LegendLook& legend, double cx, double cy, double& ux, double& 
 }
 
 void PaintKnob(Canvas& canvas, const PointerLook& knob) {
-    const Box b = ElementBox(knob.image);
-    const double cx = b.x + b.w / 2.0;
-    const double cy = b.y + b.h / 2.0;
+    const PixelBox b = ElementBox(knob.image);
+    const double cx = b.x + b.width / 2.0;
+    const double cy = b.y + b.height / 2.0;
     double ux = 0, uy = 0;
     Toward(Legend(knob.legend), cx, cy, ux, uy);
     Fill(canvas, b, Disc(cx + 2, cy + 2.5, 27.5), Rgb{40, 48, 62});
@@ -211,9 +219,9 @@ void PaintKnob(Canvas& canvas, const PointerLook& knob) {
 }
 
 void PaintLever(Canvas& canvas, const PointerLook& lever) {
-    const Box b = ElementBox(lever.image);
-    const double cx = b.x + b.w / 2.0;
-    const double cy = b.y + b.h / 2.0;
+    const PixelBox b = ElementBox(lever.image);
+    const double cx = b.x + b.width / 2.0;
+    const double cy = b.y + b.height / 2.0;
     double ux = 0, uy = 0;
     Toward(Legend(lever.legend), cx, cy, ux, uy);
     const double ex = cx - ux * 19, ey = cy - uy * 19;
@@ -235,7 +243,7 @@ void PaintLever(Canvas& canvas, const PointerLook& lever) {
 
 }  // namespace
 
-Canvas PaintFace(const Font& font, const FaceState& state, const Box& clip) {
+Canvas PaintFace(const Font& font, const FaceState& state, const PixelBox& clip) {
     Canvas canvas(kFaceWidth, kFaceHeight, kFaceBottom);
     canvas.Clip(clip);
     PaintBackground(canvas);

@@ -17,4 +17,4 @@ struct FaceState {
 };
 
 // Only the part inside `clip` is painted; the painting there does not depend on the clip.
-Canvas PaintFace(const Font& font, const FaceState& state, const Box& clip);
+Canvas PaintFace(const Font& font, const FaceState& state, const PixelBox& clip);

@@ -29,7 +29,8 @@ void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 }
 
 IndexedImage Paint(const Font& font, const BitmapEntry& bitmap) {
-    if (bitmap.id == kUpdateMarkerId) return ToIndexed(Canvas(bitmap.box.w, bitmap.box.h, Rgb{0, 0, 0}));
+    if (bitmap.id == kUpdateMarkerId)
+        return ToIndexed(Canvas(bitmap.box.width, bitmap.box.height, Rgb{0, 0, 0}));
     const IndexedImage image = ToIndexed(PaintFace(font, bitmap.state, bitmap.box).Crop(bitmap.box));
     for (std::uint8_t index : image.indices)
         if (image.palette[index] == Rgb{0, 0, 0})

@@ -1,3 +1,4 @@
+// Reduces a painted canvas to 256 colours by median cut.
 #include "palette.h"
 
 #include <algorithm>

@@ -22,19 +22,13 @@
 #include <string_view>
 #include <vector>
 
+#include "face_layout.h"
 #include "panel/face_table.h"
 #include "platform/dib_image.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The face-table row of the element named `name`.
-const FaceElement& Row(std::string_view name) {
-    for (const FaceElement& row : FACE_ELEMENTS)
-        if (name == row.name) return row;
-    throw std::runtime_error("no element " + std::string(name) + " in the face table");
-}
 
 class Sheet {
 public:
@@ -126,16 +120,16 @@ int Run(const fs::path& dir, const fs::path& out, int scale) {
     for (const FaceElement& row : FACE_ELEMENTS)
         if (row.kind == ELEMENT_ICON && (row.image_flags & IMAGE_BRIGHT) != 0)
             DrawOnFace(sheet, dir, row, lit_x, kGap);
-    DrawOnFace(sheet, dir, Row("knob_wpt"), lit_x, kGap);
-    DrawOnFace(sheet, dir, Row("auto_knob"), lit_x, kGap);
+    DrawOnFace(sheet, dir, FaceRow("knob_wpt"), lit_x, kGap);
+    DrawOnFace(sheet, dir, FaceRow("auto_knob"), lit_x, kGap);
 
     const int pressed_x = 3 * kGap + 2 * face_w;
     sheet.Draw(face, pressed_x, kGap);
     for (const FaceMouseArea& area : FACE_MOUSE_AREAS)
         if (area.pressed_image != nullptr)
-            DrawOnFace(sheet, dir, Row(area.pressed_image), pressed_x, kGap);
-    DrawOnFace(sheet, dir, Row("knob_hdg_time"), pressed_x, kGap);
-    DrawOnFace(sheet, dir, Row("man_knob"), pressed_x, kGap);
+            DrawOnFace(sheet, dir, FaceRow(area.pressed_image), pressed_x, kGap);
+    DrawOnFace(sheet, dir, FaceRow("knob_hdg_time"), pressed_x, kGap);
+    DrawOnFace(sheet, dir, FaceRow("man_knob"), pressed_x, kGap);
 
     int x = kGap;
     const int y = 2 * kGap + face_h;

@@ -1,3 +1,4 @@
+// Draws legends with a TrueType font through FreeType.
 #include "text.h"
 
 #include <ft2build.h>
