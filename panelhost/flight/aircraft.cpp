@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/angles.h"
 #include "host/host_units.h"
-#include "panelhost/geo/angles.h"
 
 namespace flight {
 namespace {
@@ -20,11 +20,11 @@ double Normalized360(double deg) {
 
 GroundVector GroundVelocity(double heading_true_deg, double tas_kt, double wind_from_deg,
                             double wind_kt) {
-    const double heading = geo::Radians(heading_true_deg);
-    const double wind_to = geo::Radians(wind_from_deg + 180);
+    const double heading = heading_true_deg * RAD_PER_DEG;
+    const double wind_to = (wind_from_deg + HALF_TURN_DEG) * RAD_PER_DEG;
     const double east = tas_kt * std::sin(heading) + wind_kt * std::sin(wind_to);
     const double north = tas_kt * std::cos(heading) + wind_kt * std::cos(wind_to);
-    return {Normalized360(geo::Degrees(std::atan2(east, north))), std::hypot(east, north)};
+    return {Normalized360(std::atan2(east, north) / RAD_PER_DEG), std::hypot(east, north)};
 }
 
 double SpeedOfSoundKt(double oat_c) { return std::sqrt(1517 * (oat_c + 273.15)); }

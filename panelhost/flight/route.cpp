@@ -8,8 +8,8 @@
 #include <iostream>
 #include <string>
 
+#include "host/angles.h"
 #include "panelhost/flight/flight_error.h"
-#include "panelhost/geo/angles.h"
 
 namespace flight {
 namespace {
@@ -107,7 +107,7 @@ std::vector<Waypoint> ReadWaypointFile(const std::filesystem::path& file) {
         double lat_rad = 0;
         double lon_rad = 0;
         if (std::sscanf(text, "%*d %lf %lf", &lat_rad, &lon_rad) != 2) break;
-        records.push_back({{geo::Degrees(lat_rad), geo::Degrees(-lon_rad)}, line});
+        records.push_back({{lat_rad * DEG_PER_RAD, -lon_rad * DEG_PER_RAD}, line});
     }
     std::fclose(in);
     return records;

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "panelhost/geo/angles.h"
+#include "host/angles.h"
 #include "panelhost/map/great_circle.h"
 #include "panelhost/map/map_paint.h"
 #include "panelhost/map/map_style.h"
@@ -92,7 +92,7 @@ void DrawGraticule(cairo_t* cr, const MapView& view, const Projection& projectio
     const double north = std::min(view.centre.lat_deg + reach_deg, 90.0);
     const double lat_step = GraticuleStep(north - south, 8);
     // Meridians close up toward the poles: their span follows the highest latitude shown.
-    const double widest_cos = std::cos(geo::Radians(std::max(std::fabs(south), std::fabs(north))));
+    const double widest_cos = std::cos(std::max(std::fabs(south), std::fabs(north)) * RAD_PER_DEG);
     const double lon_reach = widest_cos > 0.02 ? std::min(reach_deg / widest_cos, 180.0) : 180.0;
     const double lon_step = std::max(lat_step, GraticuleStep(2 * lon_reach, kMaxGraticuleLines));
     const double west = view.centre.lon_deg - lon_reach, east = view.centre.lon_deg + lon_reach;
@@ -222,7 +222,7 @@ void DrawAircraft(cairo_t* cr, const MapView& view, const Projection& projection
         {-16, 3.5}, {-2.2, -4}, {-2, -15}};
     cairo_save(cr);
     cairo_translate(cr, p.x, p.y);
-    cairo_rotate(cr, geo::Radians(scene.aircraft->heading_true_deg - ShownUpDeg(view)));
+    cairo_rotate(cr, (scene.aircraft->heading_true_deg - ShownUpDeg(view)) * RAD_PER_DEG);
     const double scale = style::kAircraftLength / 34;
     cairo_scale(cr, scale, scale);
     cairo_new_path(cr);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "panelhost/geo/angles.h"
+#include "host/angles.h"
 #include "panelhost/map/map_paint.h"
 #include "panelhost/map/map_style.h"
 
@@ -99,7 +99,7 @@ void DrawNorthArrow(cairo_t* cr, const MapView& view, const MapScene& scene,
     const double cy = style::TitleBandHeight(scene) + kRadius + 14;
     Backdrop(cr, cx - kRadius, cy - kRadius, 2 * kRadius, 2 * kRadius);
     // A compass needle, its north half bright. North lies up_deg to the left of up.
-    const double angle = geo::Radians(-view.up_deg);
+    const double angle = -view.up_deg * RAD_PER_DEG;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/angles.h"
 #include "host/host_units.h"
-#include "panelhost/geo/angles.h"
 #include "panelhost/map/map_style.h"
 
 namespace moving_map {
@@ -51,8 +51,8 @@ double ShownUpDeg(const MapView& view) {
 
 Projection::Projection(const MapView& view)
     : view_(view),
-      sin_up_(std::sin(geo::Radians(ShownUpDeg(view)))),
-      cos_up_(std::cos(geo::Radians(ShownUpDeg(view)))) {}
+      sin_up_(std::sin(ShownUpDeg(view) * RAD_PER_DEG)),
+      cos_up_(std::cos(ShownUpDeg(view) * RAD_PER_DEG)) {}
 
 PixelPoint Projection::ToPixel(geo::GeoPoint point) const {
     const Plane p = ToPlane(view_.centre, point);

@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Build trees; and panelhost/ until its files open with their line too.
-const std::set<std::string> LEFT_OUT = {"build", "panelhost"};
+// Build trees.
+const std::set<std::string> LEFT_OUT = {"build"};
 
 std::vector<std::string> FilesWithoutOpeningLine(const fs::path& root) {
     std::vector<std::string> found;
