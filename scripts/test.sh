@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh \
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64 qemu-user g++-multilib \
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev flightgear dbus-daemon
 # 32-bit programs through qemu-i386, the i386 architecture, wine32 and GeographicLib's sources
 # for the Windows panelhost.
 setup_start=$SECONDS

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a test program against a FlightGear of its own: started headless (its own Xvfb on a free
-# display, its own ports) at the test route's first waypoint heading for the second, ended by
+# display, its own ports) at the first waypoint of short-route.PLN heading for the second (four
+# legs of 10 NM, a turn of 90 degrees), ended by
 # process id when the program ends, whatever it returns. The program finds FlightGear through
 # FLIGHTGEAR_PORT and where it was started through FLIGHTGEAR_START ("LAT LON HEADING").
 #
@@ -20,9 +21,9 @@ for program in "$FG_FGFS" Xvfb dbus-run-session; do
   fi
 done
 
-# The test route's first waypoint, N 47°27.00' W 122°18.60', heading 090 true for the second:
-# west of Seattle, where Debian installs no scenery and FlightGear flies over its default sea.
-start_lat=47.45 start_lon=-122.31 start_heading=90
+# The test route starts west of Seattle, where Debian installs no scenery and FlightGear flies
+# over its default sea.
+read -r start_lat start_lon start_heading <<<"$(fg_plan_start "$here/short-route.PLN")"
 
 trap fg_stop EXIT
 started=$SECONDS
