@@ -230,7 +230,10 @@ void Bridge::EngageAutopilot() {
                ParseValue(m[2]) == 1;
     };
     if (engaged(modes())) return;
-    SetHeadingBug(std::round(ParseValue(Get(kIndicatedHeading))));
+    // Heading mode turns to the bug at once: put it on the present heading first, as a pilot
+    // does (a heading indicator that shows no number leaves the bug where it is).
+    const double heading_deg = ParseValue(Get(kIndicatedHeading));
+    if (std::isfinite(heading_deg)) SetHeadingBug(std::round(heading_deg));
     try {
         RunNasal(endpoint_.host, endpoint_.http_port(), kEngageScript, times_.answer);
     } catch (const NetError& e) {
