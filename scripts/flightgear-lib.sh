@@ -20,7 +20,14 @@
 fg_log() { echo "flightgear: $*" >&2; }
 
 # What fg_start started, by process id; nothing yet.
-FG_PID=${FG_PID:-} FG_DBUS_PID=${FG_DBUS_PID:-} FG_XVFB_PID=${FG_XVFB_PID:-}
+FG_PID=${FG_PID:-} FG_DBUS_PID=${FG_DBUS_PID:-} FG_BUS_PID=${FG_BUS_PID:-}
+FG_XVFB_PID=${FG_XVFB_PID:-}
+
+# True while the process runs: one that has ended but is not yet reaped counts as ended.
+fg_alive() {
+  local state
+  [ -n "$1" ] && state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) && [ "$state" != Z ]
+}
 
 # Debian installs fgfs among the games, which a non-interactive shell may not have on its PATH.
 FG_FGFS=${FG_FGFS:-$(command -v fgfs || echo /usr/games/fgfs)}
@@ -75,7 +82,7 @@ fg_free_port() {
 fg_start() {
   local dir=$1 lat=$2 lon=$3 heading=$4 headless=${5:-}
   FG_DIR=$dir
-  FG_PID="" FG_DBUS_PID="" FG_XVFB_PID=""
+  FG_PID="" FG_DBUS_PID="" FG_BUS_PID="" FG_XVFB_PID=""
   mkdir -p "$dir"
   rm -rf "$dir/fg-home" "$dir/fgfs.pid" "$dir/display"
   mkdir -p "$dir/fg-home"
@@ -88,7 +95,7 @@ fg_start() {
     local waited
     for waited in $(seq 100); do
       [ -s "$dir/display" ] && break
-      if ! kill -0 "$FG_XVFB_PID" 2>/dev/null; then
+      if ! fg_alive "$FG_XVFB_PID"; then
         fg_log "Xvfb ended before it opened a display; see $dir/xvfb.log"
         FG_XVFB_PID=""
         return 1
@@ -133,6 +140,9 @@ fg_start() {
     fg_log "FlightGear did not start; see $dir/fgfs.log"
     return 1
   fi
+  # The session bus dbus-run-session started before FlightGear, ended here should
+  # dbus-run-session not end it.
+  FG_BUS_PID=$(pgrep -P "$FG_DBUS_PID" -x dbus-daemon || true)
   fg_log "FlightGear (process $FG_PID) on display $FG_DISPLAY, property server on port $FG_PORT"
 }
 
@@ -141,7 +151,7 @@ fg_start() {
 fg_wait_flying() {
   local fgbridge=$1 seconds=$2 start=$SECONDS status=2 why="" answered=""
   while ((SECONDS - start < seconds)); do
-    if ! kill -0 "$FG_PID" 2>/dev/null; then
+    if ! fg_alive "$FG_PID"; then
       if [ -z "$answered" ]; then
         fg_log "FlightGear (process $FG_PID) ended before it answered; see $FG_DIR/fgfs.log"
         return 3
@@ -180,11 +190,10 @@ fg_start_flying() {
 # Ends a process by its id: asked first, then made to after TIMEOUT seconds.
 fg_end() {
   local pid=$1 timeout=$2 waited
-  [ -n "$pid" ] || return 0
-  kill -0 "$pid" 2>/dev/null || return 0
+  fg_alive "$pid" || return 0
   kill -TERM "$pid" 2>/dev/null || true
   for waited in $(seq $((timeout * 10))); do
-    kill -0 "$pid" 2>/dev/null || return 0
+    fg_alive "$pid" || return 0
     sleep 0.1
   done
   fg_log "process $pid did not end within $timeout s; killing it"
@@ -192,15 +201,21 @@ fg_end() {
 }
 
 fg_stop() {
+  local waited
   fg_end "$FG_PID" 20
-  # dbus-run-session ends its bus once FlightGear has ended; then it is reaped here.
-  if [ -n "${FG_DBUS_PID:-}" ]; then
+  # dbus-run-session ends its bus and itself once FlightGear has ended; ended here if not.
+  for waited in $(seq 100); do
+    fg_alive "$FG_DBUS_PID" || break
+    sleep 0.1
+  done
+  fg_end "$FG_BUS_PID" 5
+  if [ -n "$FG_DBUS_PID" ]; then
     fg_end "$FG_DBUS_PID" 5
     wait "$FG_DBUS_PID" 2>/dev/null || true
   fi
-  if [ -n "${FG_XVFB_PID:-}" ]; then
+  if [ -n "$FG_XVFB_PID" ]; then
     fg_end "$FG_XVFB_PID" 5
     wait "$FG_XVFB_PID" 2>/dev/null || true
   fi
-  FG_PID="" FG_DBUS_PID="" FG_XVFB_PID=""
+  FG_PID="" FG_DBUS_PID="" FG_BUS_PID="" FG_XVFB_PID=""
 }
