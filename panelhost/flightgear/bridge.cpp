@@ -105,9 +105,9 @@ Bridge Bridge::Connect(const Endpoint& endpoint, BridgeTimes times) {
     }
     try {
         // FlightGear sends its frames to the address at which it sees the bridge.
-        UdpReceiver stream =
-            UdpReceiver::Bind(properties->stream().LocalAddress(), endpoint.stream_port());
-        return Bridge(endpoint, times, std::move(*properties), std::move(stream));
+        const std::string address = properties->stream().LocalAddress();
+        UdpReceiver stream = UdpReceiver::Bind(address, endpoint.stream_port());
+        return Bridge(endpoint, times, std::move(*properties), std::move(stream), address);
     } catch (const NetError& e) {
         throw BridgeError(BridgeFailure::kRefused, e.what());
     }
@@ -129,12 +129,12 @@ Sample Bridge::NextSample() {
         if (ready == 0) {
             if (!last_sim_time_s_) {
                 throw BridgeError(
-                    BridgeFailure::kLost,
+                    BridgeFailure::kRefused,
                     "FlightGear sent no frame to UDP port " + std::to_string(stream_.port()) +
                         " within " + AsSeconds(times_.answer) +
                         ": start it with --data=DIR (DIR/Protocol/" + std::string(kProtocolName) +
                         ".xml, written by fgbridge protocol DIR) and --generic=socket,out,60," +
-                        endpoint_.host + "," + std::to_string(stream_.port()) + ",udp," +
+                        stream_address_ + "," + std::to_string(stream_.port()) + ",udp," +
                         std::string(kProtocolName));
             }
             Lost("sent no frame for " + AsSeconds(times_.answer));

@@ -76,7 +76,8 @@ public:
     // FlightGear's next frame: the newest one received, waiting for one when none has arrived
     // since the last call. While FlightGear is paused its frames keep coming with the same
     // simulated time. Throws BridgeError kLost when FlightGear closes its property server or
-    // sends no frame within times.answer, kRefused when its lines are not the stream's.
+    // its frames stop for times.answer; kRefused when no frame has come at all (FlightGear was
+    // started without the stream) or its lines are not the stream's.
     Sample NextSample();
 
     // The autopilot's heading bug, magnetic degrees: the heading the KAP140 steers in its
@@ -105,9 +106,10 @@ public:
     std::uint16_t stream_port() const { return stream_.port(); }
 
 private:
-    Bridge(Endpoint endpoint, BridgeTimes times, PropertyClient properties, UdpReceiver stream)
+    Bridge(Endpoint endpoint, BridgeTimes times, PropertyClient properties, UdpReceiver stream,
+           std::string stream_address)
         : endpoint_(std::move(endpoint)), times_(times), properties_(std::move(properties)),
-          stream_(std::move(stream)) {}
+          stream_(std::move(stream)), stream_address_(std::move(stream_address)) {}
 
     Sample Accept(const std::string& datagram);
     [[noreturn]] void Lost(const std::string& what) const;
@@ -118,6 +120,7 @@ private:
     BridgeTimes times_;
     PropertyClient properties_;
     UdpReceiver stream_;
+    std::string stream_address_;             // where the stream's datagrams are received
     std::optional<double> last_sim_time_s_;  // of the last frame received
 };
 

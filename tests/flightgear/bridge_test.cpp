@@ -193,8 +193,8 @@ TEST(BridgeFrames, NoFrameEverSaysHowToStartTheStream) {
     FakeFlightGear fg;
     Bridge bridge = Bridge::Connect(fg.endpoint(), kQuick);
     const BridgeError e = FailureOf([&] { bridge.NextSample(); });
-    EXPECT_EQ(e.failure(), BridgeFailure::kLost);
-    EXPECT_FALSE(e.sim_time_s());
+    EXPECT_EQ(e.failure(), BridgeFailure::kRefused);
+    EXPECT_EQ(e.exit_code(), 2);
     EXPECT_NE(std::string(e.what()).find("--generic=socket,out,60,127.0.0.1," +
                                          std::to_string(bridge.stream_port()) +
                                          ",udp,qor-ins-bridge"),
