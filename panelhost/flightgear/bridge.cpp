@@ -1,0 +1,262 @@
+// The bridge to FlightGear: connecting, the frames of the stream, and the few things it sets.
+#include "panelhost/flightgear/bridge.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include "panelhost/flightgear/nasal.h"
+
+namespace flightgear {
+
+namespace {
+
+constexpr std::string_view kSceneryLoaded = "/sim/sceneryloaded";
+constexpr std::string_view kFlightModelRuns = "/sim/fdm-initialized";
+constexpr std::string_view kEngineRuns = "/engines/engine/running";
+constexpr std::string_view kSpeedUp = "/sim/speed-up";
+constexpr std::string_view kFreezeClock = "/sim/freeze/clock";
+constexpr std::string_view kFreezeMaster = "/sim/freeze/master";
+constexpr std::string_view kFlaps = "/controls/flight/flaps";
+constexpr std::string_view kCarbHeat = "/controls/engines/current-engine/carb-heat";
+// The 172 holds its throttle through this property, not through /controls/engines/engine.
+constexpr std::string_view kThrottle = "/controls/engines/current-engine/throttle";
+constexpr std::string_view kIndicatedHeading =
+    "/instrumentation/heading-indicator/indicated-heading-deg";
+constexpr std::string_view kRollMode = "/autopilot/KAP140/locks/roll-mode";
+constexpr std::string_view kPitchMode = "/autopilot/KAP140/locks/pitch-mode";
+// The KAP140's modes as its Nasal numbers them.
+constexpr double kRollModeHeading = 2;
+constexpr double kPitchModeAltitude = 2;
+// The panel's AP, HDG and ALT buttons in turn: wings level and vertical speed, then heading,
+// then the present altitude held. Writing the modes' properties directly does not bring them up
+// as the panel does.
+constexpr std::string_view kEngageScript =
+    "kap140.apButton(); kap140.hdgButton(); kap140.altButton();";
+
+std::string Number(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string Seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", s);
+    return text;
+}
+
+std::string AsSeconds(std::chrono::milliseconds ms) { return Seconds(ms.count() / 1000.0); }
+
+}  // namespace
+
+std::optional<std::string> NotYetFlying(PropertyClient& properties) {
+    const std::array<std::string_view, 4> paths{kSceneryLoaded, kFlightModelRuns, kSimTimeProperty,
+                                                kEngineRuns};
+    const std::vector<std::string> values = properties.Get(paths);
+    if (ParseValue(values[0]) != 1) return "its scenery is still loading (" + values[0] + ")";
+    if (ParseValue(values[1]) != 1) return "its flight model has not started";
+    const double sim_time_s = ParseValue(values[2]);
+    if (!(sim_time_s >= kSettledAfterS)) {
+        return "it has flown " + values[2] + " of the first " + Number(kSettledAfterS) +
+               " simulated seconds";
+    }
+    if (ParseValue(values[3]) != 1) return "its engine is not running";
+    return std::nullopt;
+}
+
+Bridge Bridge::Connect(const Endpoint& endpoint, BridgeTimes times) {
+    std::optional<PropertyClient> properties;
+    try {
+        properties.emplace(PropertyClient::Connect(endpoint.host, endpoint.port, times.connect,
+                                                   times.answer));
+    } catch (const NetError& e) {
+        throw BridgeError(BridgeFailure::kNotListening,
+                          "FlightGear is not listening on " + endpoint.text() +
+                              "; start it with scripts/flightgear.sh (" + e.what() + ")");
+    }
+    try {
+        const Clock::time_point give_up = Clock::now() + times.flying;
+        std::optional<std::string> waiting;
+        while ((waiting = NotYetFlying(*properties)) && Clock::now() < give_up) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        if (waiting) {
+            throw BridgeError(BridgeFailure::kRefused, "FlightGear on " + endpoint.text() +
+                                                        " has not flown its aircraft within " +
+                                                        AsSeconds(times.flying) + ": " + *waiting);
+        }
+        // The heading bug need not exist yet: the bridge sets it.
+        std::array<std::string_view, kHostProperties.size()> paths{};
+        for (std::size_t i = 0; i < paths.size(); ++i) paths[i] = kHostProperties[i].property;
+        const std::vector<std::string> values = properties->Get(paths);
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            if (values[i].empty()) {
+                throw BridgeError(BridgeFailure::kMissingProperty,
+                                  "FlightGear's aircraft has no property " +
+                                      std::string(paths[i]) + ", which the INS reads");
+            }
+        }
+    } catch (const NetError& e) {
+        throw BridgeError(BridgeFailure::kLost,
+                          "FlightGear on " + endpoint.text() + " stopped answering: " + e.what());
+    }
+    try {
+        // FlightGear sends its frames to the address at which it sees the bridge.
+        const std::string address = properties->stream().LocalAddress();
+        UdpReceiver stream = UdpReceiver::Bind(address, endpoint.stream_port());
+        return Bridge(endpoint, times, std::move(*properties), std::move(stream), address);
+    } catch (const NetError& e) {
+        throw BridgeError(BridgeFailure::kRefused, e.what());
+    }
+}
+
+void Bridge::Lost(const std::string& what) const {
+    std::string message = "FlightGear " + what;
+    if (last_sim_time_s_) message += " at simulated time " + Seconds(*last_sim_time_s_);
+    throw BridgeError(BridgeFailure::kLost, message, last_sim_time_s_);
+}
+
+Sample Bridge::NextSample() {
+    const Clock::time_point deadline = Clock::now() + times_.answer;
+    while (true) {
+        std::optional<std::string> newest;
+        while (std::optional<std::string> datagram = stream_.TryReceive()) newest = datagram;
+        if (newest) return Accept(*newest);
+        const int ready = WaitForInput(stream_.native(), properties_.stream().native(), deadline);
+        if (ready == 0) {
+            if (!last_sim_time_s_) {
+                throw BridgeError(
+                    BridgeFailure::kRefused,
+                    "FlightGear sent no frame to UDP port " + std::to_string(stream_.port()) +
+                        " within " + AsSeconds(times_.answer) +
+                        ": start it with --data=DIR (DIR/Protocol/" + std::string(kProtocolName) +
+                        ".xml, written by fgbridge protocol DIR) and --generic=socket,out,60," +
+                        stream_address_ + "," + std::to_string(stream_.port()) + ",udp," +
+                        std::string(kProtocolName));
+            }
+            Lost("sent no frame for " + AsSeconds(times_.answer));
+        }
+        if (ready == 2 && properties_.stream().PeerClosed()) {
+            Lost("closed its property server");
+        }
+    }
+}
+
+Sample Bridge::Accept(const std::string& datagram) {
+    // One line a datagram; a line end or two after it are no value.
+    std::string_view line(datagram);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    if (const std::size_t end = line.rfind('\n'); end != std::string_view::npos) {
+        line.remove_prefix(end + 1);
+    }
+    try {
+        Sample sample = ParseStreamLine(line);
+        last_sim_time_s_ = sample.sim_time_s;
+        return sample;
+    } catch (const std::invalid_argument& e) {
+        throw BridgeError(BridgeFailure::kRefused,
+                          "FlightGear sends " + std::string(e.what()) + " to UDP port " +
+                              std::to_string(stream_.port()) +
+                              ": it was started with another " + std::string(kProtocolName) +
+                              ".xml; write it again with fgbridge protocol DIR");
+    }
+}
+
+std::string Bridge::Get(std::string_view path) {
+    try {
+        return properties_.Get(path);
+    } catch (const NetError& e) {
+        Lost(std::string("stopped answering (") + e.what() + ")");
+    }
+}
+
+void Bridge::Set(std::string_view path, double value) {
+    try {
+        properties_.Set(path, Number(value));
+    } catch (const NetError& e) {
+        Lost(std::string("stopped answering (") + e.what() + ")");
+    }
+}
+
+void Bridge::RequireProperties(std::span<const std::string_view> paths) {
+    std::vector<std::string> values;
+    try {
+        values = properties_.Get(paths);
+    } catch (const NetError& e) {
+        Lost(std::string("stopped answering (") + e.what() + ")");
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (values[i].empty()) {
+            throw BridgeError(BridgeFailure::kMissingProperty,
+                              "FlightGear's aircraft has no property " + std::string(paths[i]));
+        }
+    }
+}
+
+void Bridge::SetHeadingBug(double magnetic_deg) { Set(kHeadingBugProperty, magnetic_deg); }
+
+void Bridge::SetSpeedUp(double factor) { Set(kSpeedUp, factor); }
+
+void Bridge::SetPaused(bool paused) {
+    Set(kFreezeClock, paused ? 1 : 0);
+    Set(kFreezeMaster, paused ? 1 : 0);
+}
+
+void Bridge::SetUpCruise() {
+    const std::array<std::string_view, 3> controls{kFlaps, kCarbHeat, kThrottle};
+    RequireProperties(controls);
+    Set(kFlaps, 0);
+    Set(kCarbHeat, 0);
+    Set(kThrottle, kCruiseThrottle);
+}
+
+void Bridge::EngageAutopilot() {
+    const std::array<std::string_view, 3> needed{kIndicatedHeading, kRollMode, kPitchMode};
+    RequireProperties(needed);
+    const auto modes = [this] {
+        const std::array<std::string_view, 3> paths{kRollMode, kPitchMode,
+                                                    PropertyOf(TOKEN_AP_HEADING)};
+        try {
+            return properties_.Get(paths);
+        } catch (const NetError& e) {
+            Lost(std::string("stopped answering (") + e.what() + ")");
+        }
+    };
+    const auto engaged = [](const std::vector<std::string>& m) {
+        return ParseValue(m[0]) == kRollModeHeading && ParseValue(m[1]) == kPitchModeAltitude &&
+               ParseValue(m[2]) == 1;
+    };
+    if (engaged(modes())) return;
+    // Heading mode turns to the bug at once: put it on the present heading first, as a pilot
+    // does (a heading indicator that shows no number leaves the bug where it is).
+    const double heading_deg = ParseValue(Get(kIndicatedHeading));
+    if (std::isfinite(heading_deg)) SetHeadingBug(std::round(heading_deg));
+    try {
+        RunNasal(endpoint_.host, endpoint_.http_port(), kEngageScript, times_.answer);
+    } catch (const NetError& e) {
+        throw BridgeError(BridgeFailure::kRefused,
+                          "cannot reach FlightGear's HTTP server on port " +
+                              std::to_string(endpoint_.http_port()) +
+                              " to press the autopilot's buttons (start FlightGear with --httpd=" +
+                              std::to_string(endpoint_.http_port()) + "): " + e.what());
+    } catch (const std::runtime_error& e) {
+        throw BridgeError(BridgeFailure::kRefused, e.what());
+    }
+    // The script has run when FlightGear answers; the modes read back a frame later.
+    std::vector<std::string> now = modes();
+    for (int tries = 0; !engaged(now) && tries < 10; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        now = modes();
+    }
+    if (!engaged(now)) {
+        throw BridgeError(BridgeFailure::kRefused,
+                          "the KAP140 did not come up in heading and altitude hold (roll mode " +
+                              now[0] + ", pitch mode " + now[1] + ", heading hold " + now[2] +
+                              "): it needs 8 volts, or another mode was on");
+    }
+}
+
+}  // namespace flightgear

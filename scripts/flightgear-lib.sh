@@ -1,0 +1,221 @@
+# Starting and stopping FlightGear for the INS bridge; sourced by scripts/flightgear.sh and by the
+# FlightGear tests, so that the processes it starts are the caller's children and are ended and
+# reaped by process id.
+#
+#   fg_plan_start PLAN.PLN                       prints the plan's first waypoint and the true
+#                                                course to the second: "LAT LON COURSE"
+#   fg_start DIR LAT LON HEADING [--headless]   starts FlightGear (the 172 flying at LAT LON,
+#                                                heading HEADING true, 5,000 ft, engine running);
+#                                                sets FG_PORT, FG_PID; --headless: its own Xvfb
+#   fg_wait_flying FGBRIDGE SECONDS              waits until its aircraft flies
+#   fg_start_flying DIR LAT LON HEADING FGBRIDGE SECONDS [--headless]
+#                                                both, with one more start if FlightGear dies
+#                                                before it answers
+#   fg_stop                                      ends what fg_start started
+#
+# FlightGear's ports: FG_PORT its property server, FG_PORT+1 its HTTP server, FG_PORT+2 the UDP
+# port to which it sends the bridge a line on every frame (the protocol file is written into
+# DIR/data by `fgbridge protocol`). Its log: DIR/fgfs.log (and DIR/fg-home/fgfs.log).
+
+fg_log() { echo "flightgear: $*" >&2; }
+
+# What fg_start started, by process id; nothing yet.
+FG_PID=${FG_PID:-} FG_DBUS_PID=${FG_DBUS_PID:-} FG_BUS_PID=${FG_BUS_PID:-}
+FG_XVFB_PID=${FG_XVFB_PID:-}
+
+# True while the process runs: one that has ended but is not yet reaped counts as ended.
+fg_alive() {
+  local state
+  [ -n "$1" ] && state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) && [ "$state" != Z ]
+}
+
+# Debian installs fgfs among the games, which a non-interactive shell may not have on its PATH.
+FG_FGFS=${FG_FGFS:-$(command -v fgfs || echo /usr/games/fgfs)}
+
+# The plan's first waypoint and the initial true course from it to the second: "LAT LON COURSE".
+fg_plan_start() {
+  tr -d '\r' <"$1" | awk -F',' '
+    function angle(text,   hemisphere, degrees, minutes) {
+      gsub(/^ +| +$/, "", text)
+      hemisphere = substr(text, 1, 1)
+      degrees = substr(text, 2, index(text, "*") - 2) + 0
+      minutes = substr(text, index(text, "*") + 1) + 0
+      return (hemisphere == "S" || hemisphere == "W" ? -1 : 1) * (degrees + minutes / 60)
+    }
+    /^waypoint\.0=/ { lat0 = angle($3); lon0 = angle($4); n++ }
+    /^waypoint\.1=/ { lat1 = angle($3); lon1 = angle($4); n++ }
+    END {
+      if (n < 2) exit 1
+      r = atan2(0, -1) / 180
+      y = sin((lon1 - lon0) * r) * cos(lat1 * r)
+      x = cos(lat0 * r) * sin(lat1 * r) - sin(lat0 * r) * cos(lat1 * r) * cos((lon1 - lon0) * r)
+      course = atan2(y, x) / r
+      if (course < 0) course += 360
+      printf "%.6f %.6f %.1f\n", lat0, lon0, course
+    }'
+}
+
+# True when a local TCP or UDP socket uses PORT.
+fg_port_in_use() {
+  local hex
+  hex=$(printf ':%04X ' "$1")
+  cat /proc/net/tcp /proc/net/tcp6 /proc/net/udp /proc/net/udp6 2>/dev/null |
+    awk '{print $2 " "}' | grep -q -- "$hex"
+}
+
+# A port whose two neighbours above are free too, picked at random so that sessions side by
+# side rarely meet.
+fg_free_port() {
+  local port tries
+  for tries in $(seq 50); do
+    port=$((20000 + (RANDOM * 32768 + RANDOM) % 40000))
+    if ! fg_port_in_use "$port" && ! fg_port_in_use $((port + 1)) &&
+       ! fg_port_in_use $((port + 2)); then
+      echo "$port"
+      return 0
+    fi
+  done
+  fg_log "no three free ports found"
+  return 1
+}
+
+fg_start() {
+  local dir=$1 lat=$2 lon=$3 heading=$4 headless=${5:-}
+  FG_DIR=$dir
+  FG_PID="" FG_DBUS_PID="" FG_BUS_PID="" FG_XVFB_PID=""
+  mkdir -p "$dir"
+  rm -rf "$dir/fg-home" "$dir/fgfs.pid" "$dir/display"
+  mkdir -p "$dir/fg-home"
+
+  if [ "$headless" = --headless ]; then
+    # Xvfb picks a free display number itself and writes it to the descriptor given.
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$dir/display" \
+      >"$dir/xvfb.log" 2>&1 &
+    FG_XVFB_PID=$!
+    local waited
+    for waited in $(seq 100); do
+      [ -s "$dir/display" ] && break
+      if ! fg_alive "$FG_XVFB_PID"; then
+        fg_log "Xvfb ended before it opened a display; see $dir/xvfb.log"
+        FG_XVFB_PID=""
+        return 1
+      fi
+      sleep 0.1
+    done
+    if [ ! -s "$dir/display" ]; then
+      fg_log "Xvfb opened no display within 10 s; see $dir/xvfb.log"
+      return 1
+    fi
+    FG_DISPLAY=":$(head -n1 "$dir/display")"
+  elif [ -n "${DISPLAY:-}" ]; then
+    FG_DISPLAY=$DISPLAY
+  else
+    fg_log "no DISPLAY to open FlightGear's window on: use --headless"
+    return 1
+  fi
+
+  FG_PORT=$(fg_free_port) || return 1
+  # FlightGear stops at its start without a session bus, so it gets one of its own; the shell
+  # between writes FlightGear's own process id before it becomes FlightGear.
+  DISPLAY=$FG_DISPLAY FG_HOME="$dir/fg-home" dbus-run-session -- \
+    sh -c 'echo $$ > "$0"; exec "$@"' "$dir/fgfs.pid" \
+    "$FG_FGFS" --aircraft=c172p --in-air --altitude=5000 --vc=100 \
+      --lat="$lat" --lon="$lon" --heading="$heading" \
+      --disable-ai-traffic --prop:/sim/ai/enabled=false \
+      --disable-sound --disable-terrasync --disable-real-weather-fetch \
+      --geometry=320x240 --disable-splash-screen \
+      --props=socket,bi,60,127.0.0.1,"$FG_PORT",tcp \
+      --httpd=127.0.0.1:$((FG_PORT + 1)) \
+      --generic=socket,out,60,127.0.0.1,$((FG_PORT + 2)),udp,qor-ins-bridge \
+      --data="$dir/data" \
+      >"$dir/fgfs.log" 2>&1 &
+  FG_DBUS_PID=$!
+  local waited
+  for waited in $(seq 50); do
+    [ -s "$dir/fgfs.pid" ] && break
+    sleep 0.1
+  done
+  FG_PID=$(cat "$dir/fgfs.pid" 2>/dev/null || true)
+  if [ -z "$FG_PID" ]; then
+    fg_log "FlightGear did not start; see $dir/fgfs.log"
+    return 1
+  fi
+  # The session bus dbus-run-session started before FlightGear, ended here should
+  # dbus-run-session not end it.
+  FG_BUS_PID=$(pgrep -P "$FG_DBUS_PID" -x dbus-daemon || true)
+  fg_log "FlightGear (process $FG_PID) on display $FG_DISPLAY, property server on port $FG_PORT"
+}
+
+# Waits until FlightGear answers and its aircraft flies, SECONDS at most; says what it waited
+# for when it gives up. Returns 3 when FlightGear ended before it answered.
+fg_wait_flying() {
+  local fgbridge=$1 seconds=$2 start=$SECONDS status=2 why="" answered=""
+  while ((SECONDS - start < seconds)); do
+    if ! fg_alive "$FG_PID"; then
+      if [ -z "$answered" ]; then
+        fg_log "FlightGear (process $FG_PID) ended before it answered; see $FG_DIR/fgfs.log"
+        return 3
+      fi
+      fg_log "FlightGear (process $FG_PID) ended before its aircraft flew; see $FG_DIR/fgfs.log"
+      return 1
+    fi
+    why=$("$fgbridge" ready "127.0.0.1:$FG_PORT") && status=0 || status=$?
+    if [ "$status" -eq 0 ]; then
+      fg_log "FlightGear's aircraft flies, $((SECONDS - start)) s after the wait began"
+      return 0
+    fi
+    [ "$status" -eq 1 ] && answered=yes
+    sleep 2
+  done
+  fg_log "gave up after ${seconds} s waiting for FlightGear on port $FG_PORT: $why"
+  return 1
+}
+
+fg_start_flying() {
+  local dir=$1 lat=$2 lon=$3 heading=$4 fgbridge=$5 seconds=$6 headless=${7:-} attempt status
+  "$fgbridge" protocol "$dir/data" >/dev/null || return 1
+  for attempt in 1 2; do
+    fg_start "$dir" "$lat" "$lon" "$heading" "$headless" || return 1
+    fg_wait_flying "$fgbridge" "$seconds" && return 0 || status=$?
+    fg_stop
+    if [ "$status" -ne 3 ] || [ "$attempt" -eq 2 ]; then
+      return 1
+    fi
+    fg_log "starting FlightGear once more"
+    cp "$dir/fgfs.log" "$dir/fgfs-first-start.log" 2>/dev/null || true
+  done
+  return 1
+}
+
+# Ends a process by its id: asked first, then made to after TIMEOUT seconds.
+fg_end() {
+  local pid=$1 timeout=$2 waited
+  fg_alive "$pid" || return 0
+  kill -TERM "$pid" 2>/dev/null || true
+  for waited in $(seq $((timeout * 10))); do
+    fg_alive "$pid" || return 0
+    sleep 0.1
+  done
+  fg_log "process $pid did not end within $timeout s; killing it"
+  kill -KILL "$pid" 2>/dev/null || true
+}
+
+fg_stop() {
+  local waited
+  fg_end "$FG_PID" 20
+  # dbus-run-session ends its bus and itself once FlightGear has ended; ended here if not.
+  for waited in $(seq 100); do
+    fg_alive "$FG_DBUS_PID" || break
+    sleep 0.1
+  done
+  fg_end "$FG_BUS_PID" 5
+  if [ -n "$FG_DBUS_PID" ]; then
+    fg_end "$FG_DBUS_PID" 5
+    wait "$FG_DBUS_PID" 2>/dev/null || true
+  fi
+  if [ -n "$FG_XVFB_PID" ]; then
+    fg_end "$FG_XVFB_PID" 5
+    wait "$FG_XVFB_PID" 2>/dev/null || true
+  fi
+  FG_PID="" FG_DBUS_PID="" FG_BUS_PID="" FG_XVFB_PID=""
+}

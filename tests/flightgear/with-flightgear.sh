@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs a test program against a FlightGear of its own: started headless (its own Xvfb on a free
+# display, its own ports) at the first waypoint of short-route.PLN heading for the second (four
+# legs of 10 NM, a turn of 90 degrees), ended by
+# process id when the program ends, whatever it returns. The program finds FlightGear through
+# FLIGHTGEAR_PORT and where it was started through FLIGHTGEAR_START ("LAT LON HEADING").
+#
+#   with-flightgear.sh FGBRIDGE SESSION_DIR PROGRAM [ARGS...]
+#
+# Exit 77 (skipped) when FlightGear, Xvfb or dbus-run-session is not installed.
+set -euo pipefail
+fgbridge=$1 session=$2
+shift 2
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../../scripts/flightgear-lib.sh"
+
+for program in "$FG_FGFS" Xvfb dbus-run-session; do
+  if ! command -v "$program" >/dev/null; then
+    echo "$program is not installed: bash scripts/install-deps.sh flightgear dbus-daemon xvfb" >&2
+    exit 77
+  fi
+done
+
+# The test route starts west of Seattle, where Debian installs no scenery and FlightGear flies
+# over its default sea.
+read -r start_lat start_lon start_heading <<<"$(fg_plan_start "$here/short-route.PLN")"
+
+trap fg_stop EXIT
+started=$SECONDS
+fg_start_flying "$session" "$start_lat" "$start_lon" "$start_heading" "$fgbridge" 300 --headless
+echo "FlightGear flying after $((SECONDS - started)) s"
+export FLIGHTGEAR_PORT=$FG_PORT
+export FLIGHTGEAR_START="$start_lat $start_lon $start_heading"
+status=0
+"$@" || status=$?
+exit "$status"
