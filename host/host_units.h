@@ -30,6 +30,12 @@ inline constexpr double METRES_PER_NM = 1852;
 inline constexpr double SECONDS_PER_HOUR = 3600;
 inline constexpr double METRES_PER_SECOND_PER_KNOT = METRES_PER_NM / SECONDS_PER_HOUR;
 
+// The air: token 341 is in degrees Celsius, and the speed of sound in knots is
+// sqrt(SOUND_SPEED_SQ_KT2_PER_K * (oat_c + KELVIN_AT_ZERO_CELSIUS)), the relation by which the
+// unit turns Mach into true airspeed and a host turns true airspeed into Mach.
+inline constexpr double KELVIN_AT_ZERO_CELSIUS = 273.15;
+inline constexpr double SOUND_SPEED_SQ_KT2_PER_K = 1517;
+
 // A person's figures in the host's units.
 // Token 71 from degrees north.
 constexpr double LatitudeUnits(double lat_deg) { return lat_deg * LAT_UNITS_PER_DEG; }
@@ -45,5 +51,6 @@ constexpr double MetresPerSecond(double knots) {
 constexpr double MachUnits(double mach) { return mach * MACH_UNITS; }
 
 static_assert(std::bit_cast<std::uint64_t>(LAT_UNITS_PER_DEG) == 0x40FB21A8E38FBCA1);
+static_assert(std::bit_cast<std::uint64_t>(KELVIN_AT_ZERO_CELSIUS) == 0x4071126666666666);
 static_assert(std::bit_cast<std::uint64_t>(LON_UNITS_PER_DEG) == 0x4266C16C16C16CCD);
 static_assert(LON_WEST_HALF_ABOVE == 140737488355328.0 + 4);   // 2^47 + 4, exactly

@@ -27,7 +27,9 @@ GroundVector GroundVelocity(double heading_true_deg, double tas_kt, double wind_
     return {Normalized360(std::atan2(east, north) / RAD_PER_DEG), std::hypot(east, north)};
 }
 
-double SpeedOfSoundKt(double oat_c) { return std::sqrt(1517 * (oat_c + 273.15)); }
+double SpeedOfSoundKt(double oat_c) {
+    return std::sqrt(SOUND_SPEED_SQ_KT2_PER_K * (oat_c + KELVIN_AT_ZERO_CELSIUS));
+}
 
 double TurnAngle(double from_deg, double to_deg) {
     const double delta = Normalized360(to_deg - from_deg);
