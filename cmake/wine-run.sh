@@ -25,9 +25,9 @@ prefix=$1
 shift
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
-# Under qemu-i386 (7.2), a 32-bit guest may be given the whole 4 GiB, and qemu then places its
-# own mappings where wine must put its fixed ones: wine stops with "failed to map the shared
-# user data: c0000018". A guest space that ends at 0xf7000000 leaves them free. The variable is
+# Under qemu-i386 (7.2) a 32-bit guest is given the whole 4 GiB, and on some kernels wine then
+# finds the fixed address of its shared user data taken and stops with "failed to map the shared
+# user data: c0000018". With a guest space that ends at 0xf7000000 it starts. The variable is
 # read by qemu only, so it changes nothing where 32-bit programs run natively; it is set for
 # 64-bit starts too, because wineboot starts 32-bit programs while it makes the prefix.
 export QEMU_RESERVED_VA=0xf7000000
@@ -44,7 +44,8 @@ make_prefix() {
   "$wine64" wineboot -i >/dev/null 2>&1 && touch "$ready"
 }
 
-# Prints one line naming why no 32-bit program starts, from wine's own complaint.
+# Starts a 32-bit program in the prefix and marks it ready for them; when none starts, prints
+# one line naming why, from wine's own complaint.
 prove_win32() {
   log="$prefix.win32-start.log"
   # Under qemu-i386 a start takes about a minute of CPU; one that hangs is given up.
