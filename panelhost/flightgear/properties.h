@@ -123,10 +123,10 @@ std::string ProtocolXml();
 constexpr double ToHost(Conversion conversion, double value) {
     if (value != value) return value;  // NaN is passed on
     switch (conversion) {
-    case Conversion::kLatitude: return value * LAT_UNITS_PER_DEG;
-    case Conversion::kLongitude: return (value < 0 ? value + 360 : value) * LON_UNITS_PER_DEG;
-    case Conversion::kKnotsToMetres: return value * METRES_PER_NM / SECONDS_PER_HOUR;
-    case Conversion::kMach: return value * MACH_UNITS;
+    case Conversion::kLatitude: return LatitudeUnits(value);
+    case Conversion::kLongitude: return LongitudeUnits(value);
+    case Conversion::kKnotsToMetres: return MetresPerSecond(value);
+    case Conversion::kMach: return MachUnits(value);
     case Conversion::kSame: return value;
     case Conversion::kFlag: return value != 0 ? 1 : 0;
     case Conversion::kPoweredBus: return value > kPoweredBusVolts ? 1 : 0;
