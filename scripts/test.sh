@@ -4,13 +4,16 @@
 # a minute of fuzzing for each fuzz target; the 32-bit Windows build with its PE check, the
 # scenario suite and a flight under wine32 (set up by scripts/setup-win32-run.sh); the 64-bit
 # Windows build with the scenario suite under wine64; and the 32-bit Linux build with its tests
-# under qemu-i386. In CI (CI set) a test that cannot run fails instead of skipping.
+# under qemu-i386. The optimised build's tests and the 32-bit Windows build's each fly a short
+# route in FlightGear (installed here, about 1.8 GB), started headless by the test itself.
+# In CI (CI set) a test that cannot run fails instead of skipping.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh \
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64 qemu-user g++-multilib \
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev \
+  flightgear dbus-daemon
 # 32-bit programs through qemu-i386, the i386 architecture, wine32 and GeographicLib's sources
 # for the Windows panelhost.
 setup_start=$SECONDS

@@ -22,12 +22,17 @@ struct AircraftState {
     double magvar_deg;         // east positive: true = magnetic + variation
 };
 
+class UnitPanel;
+
 class AircraftSource {
 public:
     virtual ~AircraftSource() = default;
 
     // The aircraft as the next host cycle takes it.
     virtual AircraftState State() const = 0;
+    // Sets the host variables the unit reads of the aircraft for the next host cycle; by default
+    // those that State() gives, with the main power on (host_feed.h).
+    virtual void Feed(UnitPanel& unit) const;
     // After a host cycle: the heading bug the unit sent in it, whole magnetic degrees (empty
     // while HOLD does not steer), and the simulated seconds the cycle stands for.
     virtual void Follow(std::optional<int> heading_bug, double seconds) = 0;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "panelhost/flight/host_feed.h"
 
 namespace flight {
 
@@ -13,7 +12,7 @@ StepReport FlightStep::Cycle() {
     StepReport report{};
     report.time_s = simulated_seconds();
     report.fed = aircraft_.State();
-    FeedHostVariables(unit_, report.fed);
+    aircraft_.Feed(unit_);
     unit_.Cycle();
     report.cycle = ++cycles_;
 

@@ -24,4 +24,6 @@ void FeedHostVariables(UnitPanel& unit, const AircraftState& state) {
     for (const HostValue& v : AircraftHostValues(state)) unit.SetVariable(v.token, v.value);
 }
 
+void AircraftSource::Feed(UnitPanel& unit) const { FeedHostVariables(unit, State()); }
+
 }  // namespace flight

@@ -36,6 +36,9 @@ struct Sample {
     double bus_volts = 0;         // the main electrical bus, volts
     double heading_bug_deg = 0;   // the autopilot's heading bug, magnetic
     double altitude_ft = 0;       // above mean sea level
+    double heading_true_deg = 0;  // where the nose points
+    double track_true_deg = 0;    // over the ground
+    double tas_kt = 0;            // true airspeed
 };
 
 // How a host variable follows from a FlightGear value. Every conversion passes NaN on.
@@ -93,6 +96,10 @@ constexpr std::string_view PropertyOf(std::uint32_t token) {
 inline constexpr std::string_view kSimTimeProperty = "/sim/time/elapsed-sec";
 inline constexpr std::string_view kHeadingBugProperty = "/autopilot/settings/heading-bug-deg";
 inline constexpr std::string_view kAltitudeProperty = "/position/altitude-ft";
+inline constexpr std::string_view kHeadingProperty = "/orientation/heading-deg";
+inline constexpr std::string_view kTrackProperty = "/orientation/track-deg";
+inline constexpr std::string_view kTrueAirspeedProperty =
+    "/instrumentation/airspeed-indicator/true-speed-kt";
 
 // One value of the stream FlightGear sends on every frame.
 struct StreamField {
@@ -101,14 +108,18 @@ struct StreamField {
 };
 
 // The stream's values in the order of each line: the simulated time, the host properties, then
-// the heading bug and the altitude, which the flight's record and its checks use.
+// the heading bug, the altitude, the heading, the track and the true airspeed, which the
+// flight's record, its map and its checks use.
 inline constexpr auto kStreamFields = [] {
-    std::array<StreamField, 1 + kHostProperties.size() + 2> fields{};
+    std::array<StreamField, 1 + kHostProperties.size() + 5> fields{};
     std::size_t i = 0;
     fields[i++] = {kSimTimeProperty, &Sample::sim_time_s};
     for (const HostProperty& p : kHostProperties) fields[i++] = {p.property, p.field};
     fields[i++] = {kHeadingBugProperty, &Sample::heading_bug_deg};
     fields[i++] = {kAltitudeProperty, &Sample::altitude_ft};
+    fields[i++] = {kHeadingProperty, &Sample::heading_true_deg};
+    fields[i++] = {kTrackProperty, &Sample::track_true_deg};
+    fields[i++] = {kTrueAirspeedProperty, &Sample::tas_kt};
     return fields;
 }();
 

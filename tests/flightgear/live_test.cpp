@@ -1,5 +1,5 @@
 // The bridge against FlightGear itself, started by with-flightgear.sh: a frame of the 172 where
-// it was started, the heading bug set and read back, the pause and the speed-up on FlightGear's
+// FlightGear has it, the heading bug set and read back, the pause and the speed-up on FlightGear's
 // simulated time, and the autopilot engaged as the panel does it, turning to the bug. The tests
 // share one FlightGear and run in this order.
 #include <gtest/gtest.h>
@@ -56,12 +56,17 @@ protected:
     static inline double start_lon_ = 0;
 };
 
-TEST_F(LiveFlightGear, AFrameIsThe172FlyingWhereItWasStarted) {
+TEST_F(LiveFlightGear, AFrameIsThe172FlyingWhereFlightGearHasIt) {
     const Sample s = bridge_->NextSample();
     EXPECT_GE(s.sim_time_s, flightgear::kSettledAfterS);
-    // About 1.5 NM a minute for the minute or two it took to get here.
-    EXPECT_NEAR(s.latitude_deg, start_lat_, 0.1);
-    EXPECT_NEAR(s.longitude_deg, start_lon_, 0.15);
+    // Within the distance it flies between the frame and the question, a frame or two.
+    EXPECT_NEAR(s.latitude_deg, flightgear::ParseValue(bridge_->Get("/position/latitude-deg")),
+                0.01);
+    EXPECT_NEAR(s.longitude_deg, flightgear::ParseValue(bridge_->Get("/position/longitude-deg")),
+                0.015);
+    // Near the start: the short route, flown before, stays within about 20 NM of it.
+    EXPECT_NEAR(s.latitude_deg, start_lat_, 0.5);
+    EXPECT_NEAR(s.longitude_deg, start_lon_, 0.75);
     EXPECT_NEAR(s.altitude_ft, 5000, 1000);
     EXPECT_GT(s.ground_speed_kt, 40);
     EXPECT_GT(s.mach, 0.05);

@@ -3,7 +3,8 @@
 # display, its own ports) at the first waypoint of short-route.PLN heading for the second (four
 # legs of 10 NM, a turn of 90 degrees), ended by
 # process id when the program ends, whatever it returns. The program finds FlightGear through
-# FLIGHTGEAR_PORT and where it was started through FLIGHTGEAR_START ("LAT LON HEADING").
+# FLIGHTGEAR_PORT and FLIGHTGEAR_PID, where it was started through FLIGHTGEAR_START ("LAT LON
+# HEADING") and the plan through FLIGHTGEAR_PLAN.
 #
 #   with-flightgear.sh FGBRIDGE SESSION_DIR PROGRAM [ARGS...]
 #
@@ -30,7 +31,9 @@ started=$SECONDS
 fg_start_flying "$session" "$start_lat" "$start_lon" "$start_heading" "$fgbridge" 300 --headless
 echo "FlightGear flying after $((SECONDS - started)) s"
 export FLIGHTGEAR_PORT=$FG_PORT
+export FLIGHTGEAR_PID=$FG_PID
 export FLIGHTGEAR_START="$start_lat $start_lon $start_heading"
+export FLIGHTGEAR_PLAN="$here/short-route.PLN"
 status=0
 "$@" || status=$?
 exit "$status"

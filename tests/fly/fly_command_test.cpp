@@ -199,6 +199,9 @@ const BadInputCase kBadInputCases[] = {
     {"BadWind", kShortPlan, {"--wind", "270"}, "--wind: \"270\" is not DIR/KT"},
     {"MissingModule", kShortPlan, {"--module", "/nonexistent/QOR_INS.gau"},
      "/nonexistent/QOR_INS.gau"},
+    // Nothing listens on port 1 of the loopback address.
+    {"FlightGearNotListening", kShortPlan, {"--flightgear", "127.0.0.1:1"},
+     "FlightGear is not listening on 127.0.0.1:1; start it with scripts/flightgear.sh"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInput, testing::ValuesIn(kBadInputCases), CaseName());

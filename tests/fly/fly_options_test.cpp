@@ -29,6 +29,14 @@ TEST(FlyOptions, ValuesInBothSpellings) {
     EXPECT_EQ(options.dir, std::filesystem::path("d"));
 }
 
+TEST(FlyOptions, FlightGearAndItsRate) {
+    const std::vector<std::string> args = {"--flightgear=[::1]:5401", "--speed-up", "8"};
+    const FlyOptions options = ParseFlyOptions(args);
+    EXPECT_EQ(options.flightgear, "[::1]:5401");
+    EXPECT_EQ(options.speed_up, 8);
+    EXPECT_EQ(ParseFlyOptions(std::vector<std::string>{"--flightgear", "5401"}).speed_up, 1);
+}
+
 struct BadCase {
     const char* name;
     std::vector<std::string> args;
@@ -60,6 +68,16 @@ const BadCase kBadCases[] = {
     {"ZeroHours", {"--max-hours", "0"}, "--max-hours: 0 is out of range (0.001 to 1000)"},
     {"Unknown", {"--speed", "3"}, "--speed: unknown option"},
     {"TwoPlans", {"a.PLN", "b.PLN"}, "b.PLN: only one flight plan can be flown at a time"},
+    {"FlightGearEndpoint", {"--flightgear", "host:port"},
+     "--flightgear: expected [HOST:]PORT (FlightGear's property server), got \"host:port\""},
+    {"SpeedUpWithoutFlightGear", {"--speed-up", "4"},
+     "--speed-up: sets FlightGear's rate, only with --flightgear"},
+    {"SpeedUpTooFast", {"--flightgear", "5401", "--speed-up", "16"},
+     "--speed-up: 16 is out of range (0.25 to 8)"},
+    {"AircraftOptionWithFlightGear", {"--flightgear", "5401", "--wind", "270/20"},
+     "--wind: FlightGear's aircraft has its own; leave it out with --flightgear"},
+    {"RealtimeWithFlightGear", {"--realtime", "--flightgear", "5401"},
+     "--realtime: FlightGear's time paces its flight; use --speed-up"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadOption, testing::ValuesIn(kBadCases), CaseName());

@@ -26,6 +26,7 @@ const char* EndKey(FlightEnd end) {
         case FlightEnd::kReachedLast: return "reached_last";
         case FlightEnd::kHoldReleased: return "hold_released";
         case FlightEnd::kMaxHours: return "max_hours";
+        case FlightEnd::kAircraftLost: return "aircraft_lost";
     }
     return "";
 }
@@ -55,6 +56,7 @@ void WriteSummaryFile(const FlightResult& result, const std::filesystem::path& f
                   EndKey(result.end), stats.route().size(), result.time_s, result.wall_s,
                   stats.route_length_nm(), stats.flown_nm(), stats.max_off_route_nm());
     out << text;
+    if (result.heading_bug) out << "heading_bug " << *result.heading_bug << '\n';
     for (std::size_t leg = 0; leg < stats.leg_max_off_route_nm().size(); ++leg) {
         std::snprintf(text, sizeof text, "leg %zu %.4f\n", leg + 1,
                       stats.leg_max_off_route_nm()[leg]);

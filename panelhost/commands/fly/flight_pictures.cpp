@@ -14,7 +14,7 @@ constexpr int kRouteWidth = 1200;
 constexpr int kRouteHeight = 900;
 
 moving_map::MapScene RouteScene(const FlightResult& result, const std::string& title,
-                                const flight::AircraftConfig& aircraft) {
+                                const std::string& settings) {
     moving_map::MapScene scene;
     scene.title = title;
     char stats[160];
@@ -22,7 +22,7 @@ moving_map::MapScene RouteScene(const FlightResult& result, const std::string& t
                   "flight time %s, %.1f NM flown, largest distance off the legs %.2f NM",
                   ClockText(result.time_s).c_str(), result.stats.flown_nm(),
                   result.stats.max_off_route_nm());
-    scene.lines = {SettingsText(aircraft), stats};
+    scene.lines = {settings, stats};
     scene.route.assign(result.stats.route().begin(), result.stats.route().end());
     for (const TrackSample& s : result.track) scene.track.push_back(s.position);
     if (!result.track.empty()) {
@@ -44,10 +44,10 @@ bool FlightPicturesAvailable() { return true; }
 std::vector<std::filesystem::path> WriteFlightPictures(flight::UnitPanel& unit,
                                                        const FlightResult& result,
                                                        const std::string& title,
-                                                       const flight::AircraftConfig& aircraft,
+                                                       const std::string& settings,
                                                        const std::filesystem::path& out_dir) {
     unit.Snapshot(out_dir / "panel.png");
-    const moving_map::MapScene scene = RouteScene(result, title, aircraft);
+    const moving_map::MapScene scene = RouteScene(result, title, settings);
     moving_map::WriteMapPng(scene, moving_map::FitRoute(scene, kRouteWidth, kRouteHeight),
                             out_dir / "route.png");
     return {out_dir / "route.png", out_dir / "panel.png"};

@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "panelhost/commands/fly/route_flight.h"
-#include "panelhost/flight/aircraft.h"
 #include "panelhost/flight/unit_panel.h"
 
 namespace fly {
 
 bool FlightPicturesAvailable();
 
-// Writes route.png and panel.png into out_dir and returns the files written, or none.
+// Writes route.png (`settings`: what flew, its subtitle) and panel.png into out_dir and returns
+// the files written, or none.
 std::vector<std::filesystem::path> WriteFlightPictures(flight::UnitPanel& unit,
                                                        const FlightResult& result,
                                                        const std::string& title,
-                                                       const flight::AircraftConfig& aircraft,
+                                                       const std::string& settings,
                                                        const std::filesystem::path& out_dir);
 
 }  // namespace fly

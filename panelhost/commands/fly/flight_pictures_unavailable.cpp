@@ -8,7 +8,7 @@ bool FlightPicturesAvailable() { return false; }
 
 std::vector<std::filesystem::path> WriteFlightPictures(flight::UnitPanel&, const FlightResult&,
                                                        const std::string&,
-                                                       const flight::AircraftConfig&,
+                                                       const std::string&,
                                                        const std::filesystem::path&) {
     return {};
 }

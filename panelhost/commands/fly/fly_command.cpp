@@ -10,6 +10,7 @@
 #include "panelhost/commands/command_line.h"
 #include "panelhost/commands/fly/flight_outputs.h"
 #include "panelhost/commands/fly/flight_pictures.h"
+#include "panelhost/commands/fly/flightgear_flight.h"
 #include "panelhost/commands/fly/fly_options.h"
 #include "panelhost/commands/fly/route_flight.h"
 #include "panelhost/drawing/panel_picture.h"
@@ -75,15 +76,24 @@ int Run(const FlyOptions& options) {
     settings.out_dir = out_dir;
 
     const std::string title = flight::PlanTitle(plan);
+    std::optional<FlightGearSettings> flightgear;
+    if (options.flightgear) flightgear = FlightGearSettings{*options.flightgear, options.speed_up};
+    const std::string aircraft_text =
+        flightgear ? FlightGearSettingsText(*flightgear)
+                   : SettingsText(options.aircraft) +
+                         (options.realtime ? ", real time" : ", fast time");
     std::cout << "Flying " << title << " (" << plan.string() << "): " << route.size()
-              << " waypoints\n  " << SettingsText(options.aircraft)
-              << (options.realtime ? ", real time" : ", fast time") << "\n  working directory "
-              << work->path().string() << "\n";
-    const FlightResult result = Fly(unit, route, settings, std::cout);
+              << " waypoints\n  " << aircraft_text << "\n  working directory "
+              << work->path().string() << "\n" << std::flush;
+    const FlightResult result =
+        flightgear ? FlyFlightGear(unit, route, settings, *flightgear, std::cout)
+                   : Fly(unit, route, settings, std::cout);
 
     std::vector<fs::path> files = {out_dir / "track.csv"};
     WriteTrackCsv(result, files.front());
-    for (fs::path& picture : WriteFlightPictures(unit, result, title, options.aircraft, out_dir)) {
+    const std::string subtitle =
+        flightgear ? FlightGearSettingsText(*flightgear) : SettingsText(options.aircraft);
+    for (fs::path& picture : WriteFlightPictures(unit, result, title, subtitle, out_dir)) {
         files.push_back(std::move(picture));
     }
     WriteSummaryFile(result, out_dir / "summary.txt");
@@ -103,6 +113,9 @@ int FlyCommandMain(const std::vector<std::string>& arguments) {
             return 0;
         }
         return fly::Run(options);
+    } catch (const flight::FlightError& error) {
+        std::cerr << "panelhost fly: " << error.what() << "\n";
+        return error.exit_code();
     } catch (const std::runtime_error& error) {
         // Bad options or plan, a module that cannot be loaded, files that cannot be written.
         std::cerr << "panelhost fly: " << error.what() << "\n";

@@ -1,6 +1,7 @@
 // The command line of `panelhost fly`.
 #include "panelhost/commands/fly/fly_options.h"
 
+#include "panelhost/commands/fly/flightgear_flight.h"
 #include "panelhost/flight/flight_error.h"
 #include "panelhost/flight/flight_options.h"
 
@@ -15,23 +16,33 @@ std::string FlyUsage() {
            "  --max-hours H         give up after H simulated hours (default 24)\n"
            "  --snapshot-every MIN  also write panel-MMMM.png every MIN simulated minutes\n"
            "  --realtime            run at 18 cycles a second instead of as fast as possible\n"
+           "  --flightgear [HOST:]PORT\n"
+           "                        fly FlightGear's aircraft instead, FlightGear's property server\n"
+           "                        at PORT (HOST default 127.0.0.1), as scripts/flightgear.sh\n"
+           "                        starts it: its own wind, temperature and variation, its time\n"
+           "  --speed-up N          FlightGear's rate during the flight, 0.25 to 8 (default 1)\n"
            "  --out DIR             output directory (default ./fly-out)\n"
            "  --dir DIR             working directory of the unit (default a new temporary one)\n"
            "  --module PATH         gauge module (default QOR_INS.gau beside panelhost)\n"
            "Writes track.csv and summary.txt into the output directory, and route.png and "
            "panel.png\n"
            "where panelhost is built with pictures.\n"
-           "Exit status 0: the last waypoint was reached; 1: HOLD was released or the time "
-           "limit\n"
-           "came first; 2: bad options, an unusable plan, or a module that cannot be loaded.\n";
+           "Exit status 0: the last waypoint was reached; 1: HOLD was released, the time limit came\n"
+           "first or FlightGear went during the flight; 2: bad options, an unusable plan, a module\n"
+           "that cannot be loaded, or a FlightGear that cannot be reached or flown.\n";
 }
 
 FlyOptions ParseFlyOptions(std::span<const std::string> args) {
     FlyOptions options;
     bool have_plan = false;
+    std::string aircraft_option;
+    bool speed_up_given = false;
     flight::ScanOptions(args, [&](const std::string& word,
                                   const std::function<std::string()>& value) {
-        if (flight::TakeAircraftOption(word, value, options.aircraft)) return;
+        if (flight::TakeAircraftOption(word, value, options.aircraft)) {
+            aircraft_option = word;
+            return;
+        }
         if (word == "--help" || word == "-h") {
             options.help = true;
         } else if (word == "--realtime") {
@@ -46,6 +57,13 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
             options.dir = value();
         } else if (word == "--module") {
             options.module = value();
+        } else if (word == "--flightgear") {
+            options.flightgear = value();
+            CheckFlightGearEndpoint(*options.flightgear);
+        } else if (word == "--speed-up") {
+            // Above 8 FlightGear's frames grow too long for its 172 to fly steadily.
+            options.speed_up = flight::OptionNumber(word, value(), 0.25, 8);
+            speed_up_given = true;
         } else if (word.rfind("-", 0) == 0 && word.size() > 1) {
             throw flight::FlightError(word + ": unknown option");
         } else if (have_plan) {
@@ -56,6 +74,19 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
         }
     });
     flight::CheckAircraftOptions(options.aircraft);
+    if (options.flightgear) {
+        if (!aircraft_option.empty()) {
+            throw flight::FlightError(aircraft_option +
+                                      ": FlightGear's aircraft has its own; leave it out with "
+                                      "--flightgear");
+        }
+        if (options.realtime) {
+            throw flight::FlightError("--realtime: FlightGear's time paces its flight; use "
+                                      "--speed-up");
+        }
+    } else if (speed_up_given) {
+        throw flight::FlightError("--speed-up: sets FlightGear's rate, only with --flightgear");
+    }
     return options;
 }
 

@@ -19,6 +19,8 @@ struct FlyOptions {
     double max_hours = 24;
     double snapshot_every_min = 0;               // 0: only the final panel.png
     bool realtime = false;
+    std::optional<std::string> flightgear;       // "[HOST:]PORT": FlightGear's aircraft flies
+    double speed_up = 1;                         // FlightGear's rate during its flight
     bool help = false;
 };
 

@@ -40,12 +40,13 @@ Aircraft AtStart(const flight::AircraftConfig& config, const std::vector<Waypoin
     return Aircraft(config, route[0], geo::CourseDeg(route[0], route[1]));
 }
 
-// The crew's actions before take-off: import the plan, AUTO, the autopilot inputs, HOLD. The
-// aircraft stands at the start meanwhile: these cycles are not flight steps.
-std::vector<Waypoint> SetUpUnit(UnitPanel& panel, const Aircraft& aircraft,
+// The crew's actions before the flight: import the plan, AUTO, the autopilot inputs, HOLD. The
+// aircraft's state stands still meanwhile: these cycles are not flight steps. An aircraft that
+// feeds the autopilot's inputs itself overrides the two set here at its next feed.
+std::vector<Waypoint> SetUpUnit(UnitPanel& panel, const flight::AircraftSource& aircraft,
                                 std::vector<Waypoint> route, const FlightSettings& settings,
                                 ProgressPrinter& printer) {
-    flight::FeedHostVariables(panel, aircraft.State());
+    aircraft.Feed(panel);
     panel.Cycle();                     // the displays take the power on
     panel.Click("PLAN");
     panel.Cycle();                     // the import runs
@@ -106,17 +107,34 @@ std::filesystem::path SnapshotPath(const std::filesystem::path& dir, double time
     return dir / name;
 }
 
-}  // namespace
+// Cycles run as fast as they can, or by the wall clock from the first one on.
+class OwnClock : public flight::FlightClock {
+public:
+    explicit OwnClock(bool realtime) : realtime_(realtime) {}
+    std::optional<std::string> WaitFor(double time_s) override {
+        if (realtime_) {
+            std::this_thread::sleep_until(start_ + std::chrono::duration<double>(time_s));
+        }
+        return std::nullopt;
+    }
 
-FlightResult Fly(UnitPanel& panel, std::vector<Waypoint> route, const FlightSettings& settings,
-                 std::ostream& out) {
-    ProgressPrinter printer(out, settings.terminal, settings.realtime);
-    const Aircraft at_plan_start = AtStart(settings.aircraft, route);
-    route = SetUpUnit(panel, at_plan_start, std::move(route), settings, printer);
-    Aircraft aircraft = AtStart(settings.aircraft, route);
+private:
+    bool realtime_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+TrackSample TrackAt(double time_s, const flight::StepReport& report) {
+    return {time_s, report.fed.position, report.fed.heading_true_deg,
+            report.fed.ground_speed_kt, report.to_wpt};
+}
+
+// The flight after the unit's set-up: a cycle whenever the clock lets one run, until the last
+// waypoint is passed, HOLD lets go, the time runs out or the aircraft's source goes.
+FlightResult FlyRoute(UnitPanel& panel, const std::vector<Waypoint>& route,
+                      flight::AircraftSource& aircraft, flight::FlightClock& clock,
+                      const FlightSettings& settings, ProgressPrinter& printer) {
     flight::FlightStep step(panel, aircraft);
-
-    FlightResult result{FlightEnd::kMaxHours, 0, 0, flight::FlightStats(route), {}};
+    FlightResult result{FlightEnd::kMaxHours, 0, 0, flight::FlightStats(route), {}, {}, {}};
     const long max_cycles = std::lround(settings.max_hours * SECONDS_PER_HOUR * kCyclesPerSecond);
     const long progress_cycles = std::lround(printer.interval_s() * kCyclesPerSecond);
     const long snapshot_cycles = std::lround(settings.snapshot_every_min * 60 * kCyclesPerSecond);
@@ -129,19 +147,18 @@ FlightResult Fly(UnitPanel& panel, std::vector<Waypoint> route, const FlightSett
     while (true) {
         const long cycle = step.cycles();
         const double time_s = step.simulated_seconds();
-        if (settings.realtime) {
-            std::this_thread::sleep_until(
-                wall_start + std::chrono::duration<double>(time_s));
+        if (std::optional<std::string> lost = clock.WaitFor(time_s)) {
+            result.end = FlightEnd::kAircraftLost;
+            result.lost_reason = *lost;
+            break;
         }
         if (cycle % progress_cycles == 0 && !reader.busy()) reader.Start(panel);
         step_report = step.Cycle();
         const flight::AircraftState& fed = step_report.fed;
         const int to_wpt = step_report.to_wpt;
+        if (step_report.heading_bug) result.heading_bug = step_report.heading_bug;
 
-        if (cycle % kCyclesPerSecond == 0) {
-            result.track.push_back(
-                {time_s, fed.position, fed.heading_true_deg, fed.ground_speed_kt, to_wpt});
-        }
+        if (cycle % kCyclesPerSecond == 0) result.track.push_back(TrackAt(time_s, step_report));
         const double flown_nm =
             cycle == 0 ? 0 : fed.ground_speed_kt * kCycleSeconds / SECONDS_PER_HOUR;
         result.stats.Record({time_s, fed.position, to_wpt}, flown_nm);
@@ -175,14 +192,31 @@ FlightResult Fly(UnitPanel& panel, std::vector<Waypoint> route, const FlightSett
     result.wall_s =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
     // The flight ends with the state the last cycle took, not the one the step moved on to.
-    const TrackSample& last = result.track.back();
-    if (last.time_s != result.time_s) {
-        const flight::AircraftState& fed = step_report.fed;
-        result.track.push_back({result.time_s, fed.position, fed.heading_true_deg,
-                                fed.ground_speed_kt, step_report.to_wpt});
+    if (step.cycles() > 0 && result.track.back().time_s != result.time_s) {
+        result.track.push_back(TrackAt(result.time_s, step_report));
     }
     printer.Line("");
     return result;
+}
+
+}  // namespace
+
+FlightResult Fly(UnitPanel& panel, std::vector<Waypoint> route, const FlightSettings& settings,
+                 std::ostream& out) {
+    ProgressPrinter printer(out, settings.terminal, settings.realtime);
+    const Aircraft at_plan_start = AtStart(settings.aircraft, route);
+    route = SetUpUnit(panel, at_plan_start, std::move(route), settings, printer);
+    Aircraft aircraft = AtStart(settings.aircraft, route);
+    OwnClock clock(settings.realtime);
+    return FlyRoute(panel, route, aircraft, clock, settings, printer);
+}
+
+FlightResult FlyWith(UnitPanel& panel, std::vector<Waypoint> route,
+                     flight::AircraftSource& aircraft, flight::FlightClock& clock,
+                     const FlightSettings& settings, std::ostream& out) {
+    ProgressPrinter printer(out, settings.terminal, false);
+    route = SetUpUnit(panel, aircraft, std::move(route), settings, printer);
+    return FlyRoute(panel, route, aircraft, clock, settings, printer);
 }
 
 std::string EndText(const FlightResult& result) {
@@ -208,6 +242,11 @@ std::string EndText(const FlightResult& result) {
                           ClockText(result.time_s).c_str(), result.stats.passages().size(),
                           waypoints);
             break;
+        case FlightEnd::kAircraftLost:
+            std::snprintf(text, sizeof text, "; %zu of %d waypoints passed.",
+                          result.stats.passages().size(), waypoints);
+            return "Flight ended after " + ClockText(result.time_s) + ": " + result.lost_reason +
+                   text;
     }
     return text;
 }

@@ -5,11 +5,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "panelhost/flight/aircraft.h"
+#include "panelhost/flight/aircraft_state.h"
+#include "panelhost/flight/flight_clock.h"
 #include "panelhost/flight/flight_stats.h"
 #include "panelhost/flight/route.h"
 #include "panelhost/flight/unit_panel.h"
@@ -21,13 +24,13 @@ struct FlightSettings {
     flight::AircraftConfig aircraft;
     double max_hours = 24;
     double snapshot_every_min = 0;       // 0: no snapshots during the flight
-    bool realtime = false;
+    bool realtime = false;               // the simulated aircraft flies by the wall clock
     bool terminal = false;               // progress rewritten in place
     std::filesystem::path work_dir;      // where the unit keeps WAYPOINTS.DAT
     std::filesystem::path out_dir;       // track.csv, panel snapshots
 };
 
-enum class FlightEnd { kReachedLast, kHoldReleased, kMaxHours };
+enum class FlightEnd { kReachedLast, kHoldReleased, kMaxHours, kAircraftLost };
 
 struct TrackSample {
     double time_s;
@@ -43,12 +46,22 @@ struct FlightResult {
     double wall_s;
     flight::FlightStats stats;
     std::vector<TrackSample> track;      // one sample a simulated second, and the last one
+    std::optional<int> heading_bug;      // the last heading bug the unit sent
+    std::string lost_reason;             // kAircraftLost: why the aircraft's source went
 };
 
-// Throws flight::FlightError when the unit does not take the plan (fewer than two waypoints
-// after the import).
+// Flies the simulated aircraft of settings.aircraft from the route's start. Throws
+// flight::FlightError when the unit does not take the plan (fewer than two waypoints after the
+// import).
 FlightResult Fly(flight::UnitPanel& panel, std::vector<flight::Waypoint> route,
                  const FlightSettings& settings, std::ostream& out);
+
+// The same with an aircraft that flies itself wherever it is (a simulator's): `aircraft` gives
+// its state and takes the heading bug, `clock` says when each cycle may run. settings.aircraft
+// and settings.realtime are not used.
+FlightResult FlyWith(flight::UnitPanel& panel, std::vector<flight::Waypoint> route,
+                     flight::AircraftSource& aircraft, flight::FlightClock& clock,
+                     const FlightSettings& settings, std::ostream& out);
 
 std::string EndText(const FlightResult& result);
 

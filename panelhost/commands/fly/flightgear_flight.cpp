@@ -1,0 +1,87 @@
+// The flight with FlightGear's aircraft: what a pilot does in FlightGear before handing the
+// heading to the unit, then the flight itself.
+#include "panelhost/commands/fly/flightgear_flight.h"
+
+#include <cstdio>
+
+#include "panelhost/flight/flight_error.h"
+#include "panelhost/flightgear/bridge.h"
+#include "panelhost/flightgear/flightgear_aircraft.h"
+
+namespace fly {
+namespace {
+
+// Simulated seconds the 172 flies after flaps up and cruise power before its autopilot comes on:
+// it gathers speed, so that its altitude hold does not slow it towards a stall.
+constexpr double kCruiseSettleS = 60;
+// The rate while the aircraft settles, whatever the flight's.
+constexpr double kSettleSpeedUp = 4;
+
+flightgear::Endpoint ParseOrThrow(const std::string& text) {
+    std::optional<flightgear::Endpoint> endpoint = flightgear::ParseEndpoint(text);
+    if (!endpoint) {
+        throw flight::FlightError("--flightgear: expected [HOST:]PORT (FlightGear's property "
+                                  "server), got \"" + text + "\"");
+    }
+    return *endpoint;
+}
+
+void SettleInCruise(flightgear::Bridge& bridge, std::ostream& out) {
+    bridge.SetUpCruise();
+    bridge.SetSpeedUp(kSettleSpeedUp);
+    const double start_s = bridge.NextSample().sim_time_s;
+    out << "  FlightGear: flaps up, cruise power; flying " << kCruiseSettleS
+        << " simulated seconds before the autopilot comes on\n"
+        << std::flush;
+    flightgear::Sample frame = bridge.NextSample();
+    while (!(frame.sim_time_s - start_s >= kCruiseSettleS)) frame = bridge.NextSample();
+    bridge.EngageAutopilot();
+}
+
+// FlightGear back at its own pace for the pilot after the flight; a FlightGear that has gone
+// since costs the flight nothing.
+void RestoreRate(flightgear::Bridge& bridge) {
+    try {
+        bridge.SetSpeedUp(1);
+    } catch (const flightgear::BridgeError&) {
+    }
+}
+
+}  // namespace
+
+bool FlightGearAvailable() { return true; }
+
+void CheckFlightGearEndpoint(const std::string& text) { ParseOrThrow(text); }
+
+std::string FlightGearSettingsText(const FlightGearSettings& flightgear) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "FlightGear's aircraft at %s, its own wind, temperature and variation, "
+                  "speed-up %g",
+                  flightgear.endpoint.c_str(), flightgear.speed_up);
+    return text;
+}
+
+FlightResult FlyFlightGear(flight::UnitPanel& unit, std::vector<flight::Waypoint> route,
+                           const FlightSettings& settings, const FlightGearSettings& flightgear,
+                           std::ostream& out) {
+    try {
+        flightgear::Bridge bridge = flightgear::Bridge::Connect(ParseOrThrow(flightgear.endpoint));
+        SettleInCruise(bridge, out);
+        bridge.SetSpeedUp(flightgear.speed_up);
+        flightgear::FlightGearAircraft aircraft(bridge);
+        char start[160];
+        std::snprintf(start, sizeof start,
+                      "  FlightGear: autopilot in heading and altitude hold, speed-up %g; the "
+                      "flight starts at FlightGear's simulated time %.1f s\n",
+                      flightgear.speed_up, aircraft.start_s());
+        out << start << std::flush;
+        FlightResult result = FlyWith(unit, std::move(route), aircraft, aircraft, settings, out);
+        if (result.end != FlightEnd::kAircraftLost) RestoreRate(bridge);
+        return result;
+    } catch (const flightgear::BridgeError& e) {
+        throw flight::FlightError(e.what(), e.exit_code());
+    }
+}
+
+}  // namespace fly

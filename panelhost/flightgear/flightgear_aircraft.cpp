@@ -1,0 +1,62 @@
+// FlightGear's frames as the flight step's aircraft and clock.
+#include "panelhost/flightgear/flightgear_aircraft.h"
+
+#include "panelhost/flight/unit_panel.h"
+
+namespace flightgear {
+namespace {
+
+// The first frame whose simulated time is a number: a frame without one cannot be placed.
+Sample FirstTimedFrame(Bridge& bridge) {
+    Sample frame = bridge.NextSample();
+    while (frame.sim_time_s != frame.sim_time_s) frame = bridge.NextSample();
+    return frame;
+}
+
+}  // namespace
+
+FlightGearAircraft::FlightGearAircraft(Bridge& bridge)
+    : bridge_(bridge), frame_(FirstTimedFrame(bridge)), start_s_(frame_.sim_time_s) {}
+
+flight::AircraftState FlightGearAircraft::State() const {
+    flight::AircraftState state{};
+    state.position = {frame_.latitude_deg, frame_.longitude_deg};
+    state.heading_true_deg = frame_.heading_true_deg;
+    state.track_true_deg = frame_.track_true_deg;
+    state.ground_speed_kt = frame_.ground_speed_kt;
+    state.tas_kt = frame_.tas_kt;
+    state.mach = frame_.mach;
+    state.oat_c = frame_.oat_c;
+    state.wind_from_deg = frame_.wind_from_deg;
+    state.wind_kt = frame_.wind_speed_kt;
+    state.magvar_deg = frame_.magvar_deg;
+    return state;
+}
+
+void FlightGearAircraft::Feed(flight::UnitPanel& unit) const {
+    for (const HostValue& v : HostValues(frame_)) unit.SetVariable(v.token, v.value);
+}
+
+void FlightGearAircraft::Follow(std::optional<int> heading_bug, double /*seconds*/) {
+    if (!heading_bug || heading_bug == bug_set_ || lost_) return;
+    try {
+        bridge_.SetHeadingBug(*heading_bug);
+        bug_set_ = heading_bug;
+    } catch (const BridgeError& e) {
+        lost_ = e.what();
+    }
+}
+
+std::optional<std::string> FlightGearAircraft::WaitFor(double time_s) {
+    try {
+        // A frame whose time is not a number is skipped: it cannot say how far FlightGear is.
+        while (!lost_ && !(frame_.sim_time_s - start_s_ >= time_s)) {
+            frame_ = bridge_.NextSample();
+        }
+    } catch (const BridgeError& e) {
+        lost_ = e.what();
+    }
+    return lost_;
+}
+
+}  // namespace flightgear

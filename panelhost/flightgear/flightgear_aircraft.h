@@ -1,0 +1,47 @@
+// FlightGear's aircraft as the unit's host flies it: each of FlightGear's frames gives the state
+// the host's cycles take, the host variables come from the link's one table (properties.h), the
+// heading bug the unit sends goes to the autopilot when it changes, and the cycles follow
+// FlightGear's simulated time, TICKS_PER_SECOND to a simulated second, however fast or slow
+// FlightGear runs and while it is paused.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "panelhost/flight/aircraft_state.h"
+#include "panelhost/flight/flight_clock.h"
+#include "panelhost/flightgear/bridge.h"
+
+namespace flightgear {
+
+class FlightGearAircraft : public flight::AircraftSource, public flight::FlightClock {
+public:
+    // The flight starts at FlightGear's next frame. Throws BridgeError as Bridge::NextSample.
+    // `bridge` outlives the aircraft.
+    explicit FlightGearAircraft(Bridge& bridge);
+
+    flight::AircraftState State() const override;
+    // Every host variable of the table from the present frame, NaN passed on as FlightGear
+    // handed it over.
+    void Feed(flight::UnitPanel& unit) const override;
+    // Sets the autopilot's heading bug when the unit sends one that differs from the last set.
+    void Follow(std::optional<int> heading_bug, double seconds) override;
+    // Takes FlightGear's frames until one is `time_s` simulated seconds past the start. Returns
+    // why not, once FlightGear has gone or stopped answering.
+    std::optional<std::string> WaitFor(double time_s) override;
+
+    const Sample& frame() const { return frame_; }
+    // FlightGear's simulated time at the flight's start.
+    double start_s() const { return start_s_; }
+    // The last heading bug set in FlightGear.
+    std::optional<int> heading_bug_set() const { return bug_set_; }
+
+private:
+    Bridge& bridge_;
+    Sample frame_;
+    double start_s_;
+    std::optional<int> bug_set_;
+    std::optional<std::string> lost_;
+};
+
+}  // namespace flightgear

@@ -1,0 +1,195 @@
+// `panelhost fly --flightgear` against FlightGear itself, started by with-flightgear.sh: the unit
+// flies the 172 along short-route.PLN to its last waypoint, and a flight whose FlightGear is
+// killed stops with what it has. The panelhost to run (a shell command: the Linux program, or
+// the Windows one under wine) comes in FLIGHTGEAR_PANELHOST, the folder for its outputs in
+// FLIGHTGEAR_OUT, FlightGear's rate in FLIGHTGEAR_SPEED_UP; FLIGHTGEAR_PICTURES=0 for a
+// panelhost built without pictures.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "panelhost/flightgear/endpoint.h"
+#include "panelhost/flightgear/properties.h"
+#include "panelhost/flightgear/property_client.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The flight's command: panelhost, the plan, FlightGear's port, the rate, the output folder, and
+// FLIGHTGEAR_FLY_OPTIONS.
+std::string FlyCommand(const fs::path& out) {
+    return Env("FLIGHTGEAR_PANELHOST") + " fly '" + Env("FLIGHTGEAR_PLAN") +
+           "' --flightgear 127.0.0.1:" + Env("FLIGHTGEAR_PORT") + " --speed-up " +
+           Env("FLIGHTGEAR_SPEED_UP") + " --out '" + out.string() + "' " +
+           Env("FLIGHTGEAR_FLY_OPTIONS") + " 2>&1";
+}
+
+struct Summary {
+    std::string end;
+    double flight_time_s = 0;
+    int heading_bug = -1;
+    std::vector<double> leg_max_off_nm;
+    std::vector<std::pair<int, double>> passages;   // waypoint, closest approach
+};
+
+Summary ReadSummary(const fs::path& file) {
+    Summary summary;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        if (key == "end") words >> summary.end;
+        if (key == "flight_time_s") words >> summary.flight_time_s;
+        if (key == "heading_bug") words >> summary.heading_bug;
+        if (key == "leg") {
+            int leg = 0;
+            double off = 0;
+            words >> leg >> off;
+            summary.leg_max_off_nm.push_back(off);
+        }
+        if (key == "passage") {
+            int waypoint = 0;
+            double time_s = 0, closest = 0;
+            words >> waypoint >> time_s >> closest;
+            summary.passages.emplace_back(waypoint, closest);
+        }
+    }
+    return summary;
+}
+
+struct TrackSummary {
+    int rows = 0;
+    double max_ground_speed_kt = 0;
+};
+
+TrackSummary ReadTrack(const fs::path& file) {
+    TrackSummary track;
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);   // the header
+    while (std::getline(in, line)) {
+        double time_s, lat, lon, heading, ground_speed;
+        if (std::sscanf(line.c_str(), "%lf,%lf,%lf,%lf,%lf", &time_s, &lat, &lon, &heading,
+                        &ground_speed) != 5) {
+            ADD_FAILURE() << "track row " << line;
+            continue;
+        }
+        ++track.rows;
+        track.max_ground_speed_kt = std::max(track.max_ground_speed_kt, ground_speed);
+    }
+    return track;
+}
+
+// The radius of the 172's turns under its KAP140, which turns at the standard rate of 3 degrees
+// a second: ground speed over turn rate, in NM.
+double TurnRadiusNm(double ground_speed_kt) {
+    const double rate_rad_per_s = 3 * std::numbers::pi / 180;
+    return ground_speed_kt / 3600 / rate_rad_per_s;
+}
+
+TEST(FlightGearFlight, TheUnitFliesTheShortRouteToItsLastWaypoint) {
+    const fs::path out = Env("FLIGHTGEAR_OUT");
+    fs::remove_all(out);
+    const auto started = std::chrono::steady_clock::now();
+    std::string output;
+    FILE* pipe = popen(FlyCommand(out).c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int status = pclose(pipe);
+    const double wall_s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    std::printf("%s(%.0f s wall clock in all)\n", output.c_str(), wall_s);
+
+    const Summary summary = ReadSummary(out / "summary.txt");
+    EXPECT_EQ(summary.end, "reached_last");
+    ASSERT_EQ(summary.passages.size(), 5u) << output;
+    const TrackSummary track = ReadTrack(out / "track.csv");
+    // A row a simulated second.
+    EXPECT_GE(track.rows, static_cast<int>(summary.flight_time_s)) << output;
+
+    // The unit turns the aircraft at each waypoint onto the next leg: the aircraft passes within a
+    // turn radius of it and overshoots the next leg by at most one. The first waypoint is where
+    // FlightGear started the 172, which flew on its own until its autopilot came on: only its
+    // passage counts.
+    const double radius_nm = TurnRadiusNm(track.max_ground_speed_kt);
+    std::printf("turn radius at %.1f kt: %.2f NM\n", track.max_ground_speed_kt, radius_nm);
+    for (std::size_t i = 0; i < summary.passages.size(); ++i) {
+        EXPECT_EQ(summary.passages[i].first, static_cast<int>(i) + 1);
+        if (i > 0) {
+            EXPECT_LE(summary.passages[i].second, radius_nm) << "waypoint " << i + 1;
+        }
+    }
+    ASSERT_EQ(summary.leg_max_off_nm.size(), 4u);
+    for (std::size_t leg = 1; leg < summary.leg_max_off_nm.size(); ++leg) {
+        EXPECT_LE(summary.leg_max_off_nm[leg], radius_nm) << "leg " << leg + 1;
+    }
+
+    // FlightGear's autopilot has the heading the unit last sent.
+    const std::optional<flightgear::Endpoint> endpoint =
+        flightgear::ParseEndpoint(Env("FLIGHTGEAR_PORT"));
+    ASSERT_TRUE(endpoint);
+    flightgear::PropertyClient properties = flightgear::PropertyClient::Connect(
+        endpoint->host, endpoint->port, std::chrono::seconds(5), std::chrono::seconds(30));
+    ASSERT_GE(summary.heading_bug, 0) << "the summary names no heading bug";
+    EXPECT_EQ(flightgear::ParseValue(properties.Get(flightgear::kHeadingBugProperty)),
+              summary.heading_bug);
+    EXPECT_TRUE(fs::exists(out / "route.png") || Env("FLIGHTGEAR_PICTURES") == "0");
+}
+
+// Killed while the unit flies it, FlightGear takes the flight down with it: the flight says at
+// what simulated time, keeps what it has and exits 1. Ends this FlightGear: run last.
+TEST(FlightGearGone, TheFlightStopsWithWhatItHas) {
+    const fs::path out = Env("FLIGHTGEAR_OUT") + "-gone";
+    fs::remove_all(out);
+    const int flightgear_pid = std::atoi(Env("FLIGHTGEAR_PID").c_str());
+    ASSERT_GT(flightgear_pid, 0) << "run by with-flightgear.sh, which names FlightGear's process";
+    FILE* pipe = popen(FlyCommand(out).c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    bool killed = false;
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        output += buffer;
+        // Some seconds after the unit's first progress line: the flight has begun.
+        if (!killed && output.find("TO 02") != std::string::npos) {
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            ASSERT_EQ(kill(flightgear_pid, SIGKILL), 0);
+            killed = true;
+        }
+    }
+    const int status = pclose(pipe);
+    ASSERT_TRUE(killed) << output;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
+    EXPECT_NE(output.find("at simulated time"), std::string::npos) << output;
+    EXPECT_NE(output.find(" of 5 waypoints passed"), std::string::npos) << output;
+    const Summary summary = ReadSummary(out / "summary.txt");
+    EXPECT_EQ(summary.end, "aircraft_lost");
+    EXPECT_GT(summary.flight_time_s, 0);
+    EXPECT_GE(ReadTrack(out / "track.csv").rows, static_cast<int>(summary.flight_time_s));
+}
+
+}  // namespace
