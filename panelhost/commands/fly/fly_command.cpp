@@ -14,6 +14,7 @@
 #include "panelhost/commands/fly/route_flight.h"
 #include "panelhost/drawing/panel_picture.h"
 #include "panelhost/flight/flight_error.h"
+#include "panelhost/flight/flight_options.h"
 #include "panelhost/flight/hosted_unit.h"
 #include "panelhost/flight/route.h"
 #include "panelhost/modulehost/beside_program.h"
@@ -49,8 +50,14 @@ int Run(const FlyOptions& options) {
     if (options.snapshot_every_min > 0 && !FlightPicturesAvailable()) {
         throw flight::FlightError("--snapshot-every: this panelhost was built without pictures");
     }
+    if (options.dir) flight::CheckWorkDirectoryOption(*options.dir);
     const fs::path plan = fs::absolute(options.plan.empty() ? SamplePlanPath() : options.plan);
-    const std::vector<flight::Waypoint> route = flight::ReadPlanRoute(plan);
+    const flight::PlanRoute plan_route = flight::ReadPlanRoute(plan);
+    for (const int line : plan_route.skipped_lines) {
+        std::cerr << plan.string() << ':' << line << ": warning: waypoint line with "
+                  << flight::kSkippedLineReason << "; skipped\n";
+    }
+    const std::vector<flight::Waypoint>& route = plan_route.waypoints;
     const fs::path out_dir = MakeOutputDirectory(options.out);
     const fs::path module = fs::absolute(options.module.value_or(DefaultModulePath()));
 
