@@ -355,6 +355,24 @@ INSTANTIATE_TEST_SUITE_P(
                     HoldCase{"key_i", "keydown i", "keyup i"}),
     CaseName());
 
+// A plan with a waypoint line the import leaves out: the strip names the line, and stderr carries
+// no warning (the window read the plan twice, and each reading printed one there).
+TEST_F(WindowTest, APlanWithASkippedLineLeavesStderrQuiet) {
+    std::ofstream(dir_ / "gaps.PLN")
+        << "[flightplan]\n"
+           "waypoint.0=ONE, I, N47* 00.00', W122* 00.00', +010000.00,\n"
+           "waypoint.1=BAD, I, N47 12.00, W121 48.00, +010000.00,\n"
+           "waypoint.2=TWO, I, N47* 12.00', W121* 48.00', +010000.00,\n";
+    const std::string window = Open({(dir_ / "gaps.PLN").string(), "--scale", "1"});
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    std::this_thread::sleep_for(300ms);
+    Keys("Escape");
+    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    const std::string errors = ReadFile(dir_ / "stdout.txt.err");
+    EXPECT_EQ(errors.find("skipped"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("gaps.PLN"), std::string::npos) << errors;
+}
+
 class RecordedSession : public WindowTest {
 protected:
     // `panelhost run` of a scenario in a directory of its own: the exit status and the output.
