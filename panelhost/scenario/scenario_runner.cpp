@@ -71,6 +71,7 @@ std::string ReadWholeFile(const fs::path& path) {
     return contents.str();
 }
 
+// "1 line", "2 lines".
 std::string Lines(int count) {
     return std::to_string(count) + (count == 1 ? " line" : " lines");
 }
@@ -170,14 +171,13 @@ public:
         // A side with no line left there ended before the other; that is said in words, since
         // an empty quote would read as an empty line.
         const std::string line = "line " + std::to_string(number) + " ";
-        const std::string end = "the end of the file after " + Lines(number - 1);
         std::string expected = step.name + " " + line + Escaped(expected_line);
         std::string got = Escaped(got_line);
         if (expected_line.empty()) {
             expected = "the end of " + step.name + " after " + Lines(number - 1);
             got = line + got;
         } else if (got_line.empty()) {
-            got = end;
+            got = "the end of the file after " + Lines(number - 1);
         }
         throw ExpectationFailed("expected " + expected + ", got " + got);
     }
