@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "panelhost/flight/flight_error.h"
+#include "panelhost/modulehost/work_directory.h"
 
 namespace flight {
 
@@ -85,6 +86,12 @@ void CheckAircraftOptions(const AircraftConfig& aircraft) {
                       "--wind: a wind of %g kt is not below the true airspeed of %g kt",
                       aircraft.wind_kt, aircraft.tas_kt);
         throw FlightError(message);
+    }
+}
+
+void CheckWorkDirectoryOption(const std::filesystem::path& dir) {
+    if (const auto problem = WorkDirectoryProblem(dir)) {
+        throw FlightError("--dir " + dir.string() + ": " + *problem);
     }
 }
 

@@ -3,6 +3,7 @@
 // --magvar).
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
@@ -23,6 +24,9 @@ bool TakeAircraftOption(const std::string& word, const std::function<std::string
                         AircraftConfig& aircraft);
 // FlightError when the wind is not below the true airspeed.
 void CheckAircraftOptions(const AircraftConfig& aircraft);
+// FlightError ("--dir DIR: a file, not a folder") when DIR cannot become the unit's working
+// directory; checked before anything is made, so a refused command leaves nothing behind.
+void CheckWorkDirectoryOption(const std::filesystem::path& dir);
 // The help lines of the four aircraft options.
 extern const char* const kAircraftOptionsUsage;
 

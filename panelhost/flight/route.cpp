@@ -1,12 +1,13 @@
 // Flight plans and waypoint files read into routes, as the unit reads them.
 #include "panelhost/flight/route.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <string>
+#include <system_error>
 
 #include "host/angles.h"
 #include "panelhost/flight/flight_error.h"
@@ -44,12 +45,18 @@ bool ParseWaypointCoordinates(const char* line, Waypoint& waypoint) {
     return true;
 }
 
-std::vector<Waypoint> ReadPlanRoute(const std::filesystem::path& plan) {
+PlanRoute ReadPlanRoute(const std::filesystem::path& plan) {
+    // A folder opens as a stream on some systems and then fails at the first read.
+    std::error_code error;
+    if (std::filesystem::is_directory(plan, error)) {
+        throw FlightError(plan.string() + ": a folder, not a flight plan file");
+    }
     std::ifstream in(plan);
     if (!in) {
         throw FlightError(plan.string() + ": cannot open the flight plan: " + std::strerror(errno));
     }
-    std::vector<Waypoint> route;
+    PlanRoute result;
+    std::vector<Waypoint>& route = result.waypoints;
     std::string text;
     int line = 0;
     int waypoint_lines = 0;
@@ -59,9 +66,7 @@ std::vector<Waypoint> ReadPlanRoute(const std::filesystem::path& plan) {
         ++waypoint_lines;
         Waypoint waypoint{{0, 0}, line};
         if (!ParseWaypointCoordinates(text.c_str(), waypoint)) {
-            std::cerr << plan.string() << ':' << line
-                      << ": warning: waypoint line without coordinates like N47* 26.98', "
-                         "W122* 18.50'; skipped\n";
+            result.skipped_lines.push_back(line);
             continue;
         }
         if (route.size() == kMaxWaypoints) {
@@ -79,11 +84,29 @@ std::vector<Waypoint> ReadPlanRoute(const std::filesystem::path& plan) {
                        std::to_string(line) + " lines");
     }
     if (route.size() < 2) {
+        std::string skipped;
+        if (!result.skipped_lines.empty()) {
+            skipped = " (" + SkippedLinesText(result.skipped_lines) + ": " + kSkippedLineReason +
+                      ")";
+        }
         throw FlightError(plan.string() + ':' + std::to_string(line) + ": " +
-                       std::to_string(route.size()) +
-                       " waypoint with coordinates; a route needs at least two");
+                       std::to_string(route.size()) + " waypoint with coordinates" + skipped +
+                       "; a route needs at least two");
     }
-    return route;
+    return result;
+}
+
+std::string SkippedLinesText(const std::vector<int>& lines) {
+    constexpr std::size_t kMostNamed = 3;
+    std::string text = lines.size() == 1 ? "line " : "lines ";
+    for (std::size_t i = 0; i < lines.size() && i < kMostNamed; ++i) {
+        if (i > 0) text += ", ";
+        text += std::to_string(lines[i]);
+    }
+    if (lines.size() > kMostNamed) {
+        text += " and " + std::to_string(lines.size() - kMostNamed) + " more";
+    }
+    return text + " skipped";
 }
 
 std::string PlanTitle(const std::filesystem::path& plan) {

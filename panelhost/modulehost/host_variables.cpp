@@ -14,20 +14,30 @@ double HostVariables::Get(std::uint32_t token) const {
 namespace {
 
 double Same(double value) { return value; }
+double Degrees(double lat_units) { return lat_units / LAT_UNITS_PER_DEG; }
+// East positive, west negative: the host's eastward angle past 180 degrees is west.
+double DegreesEast(double lon_units) {
+    const double east = lon_units / LON_UNITS_PER_DEG;
+    return east > 180 ? east - 360 : east;
+}
+double Knots(double metres_per_second) {
+    return metres_per_second * SECONDS_PER_HOUR / METRES_PER_NM;
+}
+double Mach(double mach_units) { return mach_units / MACH_UNITS; }
 
 constexpr std::array kVariables = {
-    PersonUnitVariable{"lat", TOKEN_LATITUDE, LatitudeUnits},
-    PersonUnitVariable{"lon", TOKEN_LONGITUDE, LongitudeUnits},
-    PersonUnitVariable{"gs", TOKEN_GROUND_SPEED, MetresPerSecond},
-    PersonUnitVariable{"magvar", TOKEN_MAGVAR, Same},
-    PersonUnitVariable{"wind_speed", TOKEN_WIND_SPEED, Same},
-    PersonUnitVariable{"wind_dir", TOKEN_WIND_DIRECTION, Same},
-    PersonUnitVariable{"mach", TOKEN_MACH, MachUnits},
-    PersonUnitVariable{"oat", TOKEN_OAT, Same},
-    PersonUnitVariable{"ap_master", TOKEN_AP_MASTER, Same},
-    PersonUnitVariable{"ap_hdg", TOKEN_AP_HEADING, Same},
-    PersonUnitVariable{"batt", TOKEN_BATTERY_POWER, Same},
-    PersonUnitVariable{"main", TOKEN_MAIN_POWER, Same},
+    PersonUnitVariable{"lat", TOKEN_LATITUDE, LatitudeUnits, Degrees},
+    PersonUnitVariable{"lon", TOKEN_LONGITUDE, LongitudeUnits, DegreesEast},
+    PersonUnitVariable{"gs", TOKEN_GROUND_SPEED, MetresPerSecond, Knots},
+    PersonUnitVariable{"magvar", TOKEN_MAGVAR, Same, Same},
+    PersonUnitVariable{"wind_speed", TOKEN_WIND_SPEED, Same, Same},
+    PersonUnitVariable{"wind_dir", TOKEN_WIND_DIRECTION, Same, Same},
+    PersonUnitVariable{"mach", TOKEN_MACH, MachUnits, Mach},
+    PersonUnitVariable{"oat", TOKEN_OAT, Same, Same},
+    PersonUnitVariable{"ap_master", TOKEN_AP_MASTER, Same, Same},
+    PersonUnitVariable{"ap_hdg", TOKEN_AP_HEADING, Same, Same},
+    PersonUnitVariable{"batt", TOKEN_BATTERY_POWER, Same, Same},
+    PersonUnitVariable{"main", TOKEN_MAIN_POWER, Same, Same},
 };
 
 }  // namespace
@@ -35,6 +45,13 @@ constexpr std::array kVariables = {
 const PersonUnitVariable* FindPersonUnitVariable(std::string_view name) {
     for (const auto& variable : kVariables) {
         if (variable.name == name) return &variable;
+    }
+    return nullptr;
+}
+
+const PersonUnitVariable* FindPersonUnitVariableByToken(std::uint32_t token) {
+    for (const auto& variable : kVariables) {
+        if (variable.token == token) return &variable;
     }
     return nullptr;
 }

@@ -20,9 +20,12 @@ private:
 struct PersonUnitVariable {
     std::string_view name;
     std::uint32_t token;
-    double (*to_host)(double value);
+    double (*to_host)(double value);     // the person's figure in the host's units
+    double (*from_host)(double value);   // back again; to_host may not give the same bits
 };
 
 const PersonUnitVariable* FindPersonUnitVariable(std::string_view name);
+// The variable of a token; null for a token no person name stands for.
+const PersonUnitVariable* FindPersonUnitVariableByToken(std::uint32_t token);
 // The names FindPersonUnitVariable knows, separated by blanks (for messages and help).
 std::string_view PersonUnitVariableNames();

@@ -23,6 +23,21 @@ fs::path MakeTemporaryDirectory() {
 
 }  // namespace
 
+std::optional<std::string> WorkDirectoryProblem(const fs::path& path) {
+    const fs::path absolute = fs::absolute(path);
+    for (fs::path at = absolute; !at.empty(); at = at.parent_path()) {
+        std::error_code error;
+        const fs::file_status status = fs::status(at, error);
+        if (fs::is_directory(status)) return std::nullopt;
+        if (fs::exists(status)) {
+            if (at == absolute) return std::string("a file, not a folder");
+            return at.string() + " is a file, not a folder";
+        }
+        if (at == at.parent_path()) break;
+    }
+    return std::nullopt;
+}
+
 WorkDirectory::WorkDirectory()
     : previous_(fs::current_path()), path_(MakeTemporaryDirectory()), temporary_(true) {
     fs::current_path(path_);
@@ -30,8 +45,19 @@ WorkDirectory::WorkDirectory()
 
 WorkDirectory::WorkDirectory(const fs::path& path)
     : previous_(fs::current_path()), path_(fs::absolute(path)), temporary_(false) {
-    fs::create_directories(path_);
-    fs::current_path(path_);
+    if (const auto problem = WorkDirectoryProblem(path_)) {
+        throw WorkDirectoryError(path.string() + ": " + *problem);
+    }
+    std::error_code error;
+    fs::create_directories(path_, error);
+    if (error) {
+        throw WorkDirectoryError(path.string() + ": cannot make the folder: " + error.message());
+    }
+    fs::current_path(path_, error);
+    if (error) {
+        throw WorkDirectoryError(path.string() + ": cannot work in the folder: " +
+                                 error.message());
+    }
 }
 
 WorkDirectory::~WorkDirectory() {

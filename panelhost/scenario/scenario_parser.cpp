@@ -1,6 +1,7 @@
 // Scenario files read into steps: words, file blocks, commands and expectations.
 #include "panelhost/scenario/scenario_parser.h"
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -23,6 +24,20 @@ constexpr std::int64_t kMostCycles = 100'000'000;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Whether a file name ends in ".png" in any letter case.
+bool EndsWithPng(std::string_view name) {
+    constexpr std::string_view kPng = ".png";
+    if (name.size() < kPng.size()) return false;
+    const std::string_view end = name.substr(name.size() - kPng.size());
+    for (std::size_t i = 0; i < kPng.size(); ++i) {
+        const char c = end[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kPng[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
@@ -36,9 +51,37 @@ std::optional<std::int64_t> ParseInteger(std::string_view word) {
     return value;
 }
 
-// A decimal number, or one of the values a host can hand over beside them: nan, inf, -inf.
+// A NaN: "nan" or "-nan" (the quiet NaN, 52 fraction bits 0x8000000000000, and that NaN with
+// its sign bit set), each optionally followed by "(0xF)" giving other fraction bits F.
+std::optional<double> ParseNan(std::string_view word) {
+    constexpr std::uint64_t kSignBit = 0x8000000000000000;
+    constexpr std::uint64_t kExponentBits = 0x7FF0000000000000;
+    constexpr std::uint64_t kFractionBits = 0x000FFFFFFFFFFFFF;
+    std::uint64_t bits = std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN());
+    if (word.starts_with('-')) {
+        bits |= kSignBit;
+        word.remove_prefix(1);
+    }
+    if (!word.starts_with("nan")) return std::nullopt;
+    word.remove_prefix(3);
+    if (word.empty()) return std::bit_cast<double>(bits);
+    if (!word.starts_with("(0x") || !word.ends_with(')')) return std::nullopt;
+    const std::string_view digits = word.substr(3, word.size() - 4);
+    std::uint64_t fraction = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), fraction, 16);
+    // Fraction bits of 0 make an infinity, not a NaN.
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+        fraction == 0 || fraction > kFractionBits) {
+        return std::nullopt;
+    }
+    return std::bit_cast<double>((bits & kSignBit) | kExponentBits | fraction);
+}
+
+// A decimal number, or one of the values a host can hand over beside them: a NaN (ParseNan),
+// inf, -inf.
 std::optional<double> ParseNumber(std::string_view word) {
-    if (word == "nan") return std::numeric_limits<double>::quiet_NaN();
+    if (const auto nan = ParseNan(word)) return nan;
     if (word == "inf") return std::numeric_limits<double>::infinity();
     if (word == "-inf") return -std::numeric_limits<double>::infinity();
     double value = 0.0;
@@ -215,16 +258,28 @@ private:
         }
         if (verb == "click") {
             ExpectCount(words, 2, 3, "click CONTROL | click X Y");
-            if (words.size() == 2) return Click{ControlPoint(words[1])};
-            const auto x = ParseInteger(words[1]);
-            const auto y = ParseInteger(words[2]);
-            if (!x || !y || *x < INT32_MIN || *x > INT32_MAX || *y < INT32_MIN || *y > INT32_MAX) {
-                Fail("click X Y takes two whole numbers");
+            PixelPoint point;
+            if (words.size() == 2) {
+                point = ControlPoint(words[1]);
+            } else {
+                const auto x = ParseInteger(words[1]);
+                const auto y = ParseInteger(words[2]);
+                if (!x || !y || *x < INT32_MIN || *x > INT32_MAX || *y < INT32_MIN ||
+                    *y > INT32_MAX) {
+                    Fail("click X Y takes two whole numbers");
+                }
+                point = {static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y)};
             }
-            return Click{PixelPoint{static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y)}};
+            // A click on an area the host calls again while held leaves its button down; any
+            // other click lifts it, as at the panel.
+            const auto control = ControlAt(point);
+            held_.reset();
+            if (control && ControlRepeats(*control)) held_ = std::string(*control);
+            return Click{point};
         }
         if (verb == "press") {
             ExpectCount(words, 3, 3, "press CONTROL N");
+            held_.reset();   // the press lets the button up at its end
             return Press{ControlPoint(words[1]), Count(words[2], "N")};
         }
         if (verb == "repeat") {
@@ -233,7 +288,12 @@ private:
                 Fail("control \"" + words[1] + "\" is not called again while held (" +
                      std::string(RepeatingControlNames()) + " is)");
             }
-            return Repeat{ControlPoint(words[1])};
+            const PixelPoint point = ControlPoint(words[1]);
+            if (held_ != words[1]) {
+                Fail("repeat " + words[1] + ": no button is held on " + words[1] +
+                     " (a repeat follows a click on it, with no other click or press between)");
+            }
+            return Repeat{point};
         }
         if (verb == "write") {
             ExpectCount(words, 2, 4, "write FILE [crlf|lf] [noeol] | write FILE hex");
@@ -257,7 +317,12 @@ private:
         }
         if (verb == "snapshot") {
             ExpectCount(words, 2, 2, "snapshot FILE.png");
-            return Snapshot{FileName(words[1])};
+            std::string name = FileName(words[1]);
+            if (!EndsWithPng(name)) {
+                Fail("snapshot writes a PNG picture: its file name must end in .png, got \"" +
+                     name + "\"");
+            }
+            return Snapshot{std::move(name)};
         }
         if (verb == "expect") {
             if (words.size() < 2) Fail("usage: expect text|shown|hidden|bug|clicks|file|nofile …");
@@ -310,6 +375,7 @@ private:
     std::vector<std::string_view> lines_;
     std::size_t next_ = 0;
     int line_number_ = 0;
+    std::optional<std::string> held_;   // the control whose button the last click left down
 };
 
 }  // namespace

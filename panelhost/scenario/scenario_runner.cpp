@@ -71,6 +71,11 @@ std::string ReadWholeFile(const fs::path& path) {
     return contents.str();
 }
 
+// "1 line", "2 lines".
+std::string Lines(int count) {
+    return std::to_string(count) + (count == 1 ? " line" : " lines");
+}
+
 // The line (with its line end) of `text` that holds byte `offset`, and its number from 1.
 std::pair<std::string_view, int> LineAt(std::string_view text, std::size_t offset) {
     int number = 1;
@@ -163,8 +168,18 @@ public:
         }
         const auto [expected_line, number] = LineAt(step.contents, offset);
         const auto [got_line, ignored] = LineAt(contents, offset);
-        throw ExpectationFailed("expected " + step.name + " line " + std::to_string(number) + " " +
-                                Escaped(expected_line) + ", got " + Escaped(got_line));
+        // A side with no line left there ended before the other; that is said in words, since
+        // an empty quote would read as an empty line.
+        const std::string line = "line " + std::to_string(number) + " ";
+        std::string expected = step.name + " " + line + Escaped(expected_line);
+        std::string got = Escaped(got_line);
+        if (expected_line.empty()) {
+            expected = "the end of " + step.name + " after " + Lines(number - 1);
+            got = line + got;
+        } else if (got_line.empty()) {
+            got = "the end of the file after " + Lines(number - 1);
+        }
+        throw ExpectationFailed("expected " + expected + ", got " + got);
     }
     void operator()(const ExpectNoFile& step) {
         if (fs::exists(step.name)) {

@@ -2,11 +2,16 @@
 #include "panelhost/scenario/scenario_writer.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
+#include "host/panel_interface.h"
 #include "panelhost/drawing/code_page.h"
+#include "panelhost/modulehost/host_variables.h"
 #include "panelhost/scenario/scenario.h"
 
 namespace {
@@ -84,10 +89,75 @@ std::string HexBlock(std::string_view head, std::string_view bytes) {
     return out + "end\n";
 }
 
+// A NaN as the parser reads it back: its sign, and its fraction bits unless they are the
+// quiet NaN's.
+std::string NanWord(double nan) {
+    constexpr std::uint64_t kFractionBits = 0x000FFFFFFFFFFFFF;
+    const auto bits = std::bit_cast<std::uint64_t>(nan);
+    const std::uint64_t fraction = bits & kFractionBits;
+    std::string word = std::signbit(nan) ? "-nan" : "nan";
+    if (fraction == (std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN()) &
+                     kFractionBits)) {
+        return word;
+    }
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), fraction, 16).ptr;
+    return word + "(0x" + std::string(digits.data(), end) + ")";
+}
+
+// The comment that names a token without a person's name.
+const char* TokenComment(std::uint32_t token) {
+    return token == TOKEN_TICK ? "the host's tick counter" : "a variable the unit does not read";
+}
+
+// `value` to `digits` significant digits, as a decimal reads back.
+double Rounded(double value, int digits) {
+    std::array<char, 64> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value,
+                                   std::chars_format::general, digits)
+                         .ptr;
+    double rounded = value;
+    std::from_chars(text.data(), end, rounded);
+    return rounded;
+}
+
+// The figure in the person's units, with the fewest significant digits, that the variable's
+// conversion turns into exactly the bits of `value`; empty when none does.
+std::optional<double> ExactFigure(const PersonUnitVariable& variable, double value) {
+    const auto gives_value = [&](double figure) {
+        return std::bit_cast<std::uint64_t>(variable.to_host(figure)) ==
+               std::bit_cast<std::uint64_t>(value);
+    };
+    const double figure = variable.from_host(value);
+    if (std::isfinite(figure)) {
+        for (int digits = 1; digits <= std::numeric_limits<double>::max_digits10; ++digits) {
+            const double shorter = Rounded(figure, digits);
+            if (gives_value(shorter)) return shorter;
+        }
+    }
+    if (gives_value(figure)) return figure;   // NaNs and infinities, which carry no digits
+    return std::nullopt;
+}
+
 }  // namespace
 
+std::string VariableLine(std::uint32_t token, double value) {
+    const PersonUnitVariable* variable = FindPersonUnitVariableByToken(token);
+    if (variable != nullptr) {
+        if (const auto figure = ExactFigure(*variable, value)) {
+            return "set " + std::string(variable->name) + " " + ScenarioNumber(*figure);
+        }
+    }
+    std::string line = "token " + std::to_string(token) + " " + ScenarioNumber(value) + "  # ";
+    if (variable == nullptr) return line + TokenComment(token);
+    line += variable->name;
+    const double figure = variable->from_host(value);
+    if (std::isfinite(figure)) line += ", about " + ScenarioNumber(Rounded(figure, 9));
+    return line;
+}
+
 std::string ScenarioNumber(double value) {
-    if (std::isnan(value)) return "nan";
+    if (std::isnan(value)) return NanWord(value);
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);

@@ -110,7 +110,8 @@ SessionRecorder::SessionRecorder(const fs::path& path, const RecordOptions& opti
     }
     WriteLine(heading);
     RecordUnitFilesAtStart();
-    WriteLine("\n# The session: host variables in the host's units, cycles, clicks.\n");
+    WriteLine("\n# The session: host variables (by name where that gives the host's bits, else by\n"
+              "# token in the host's units), cycles, clicks.\n");
 }
 
 SessionRecorder::~SessionRecorder() {
@@ -158,8 +159,7 @@ void SessionRecorder::WritePendingSets() {
         const auto known = variable_bits_.find(token);
         if (known != variable_bits_.end() ? known->second == bits : bits == 0) continue;
         variable_bits_[token] = bits;
-        lines += "token " + std::to_string(token) + " " +
-                 ScenarioNumber(std::bit_cast<double>(bits)) + "\n";
+        lines += VariableLine(token, std::bit_cast<double>(bits)) + "\n";
     }
     pending_sets_.clear();
     if (!lines.empty()) WriteLine(lines);

@@ -174,9 +174,9 @@ TEST(FlightGearGone, TheFlightStopsWithWhatItHas) {
     bool killed = false;
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
         output += buffer;
-        // Some seconds after the unit's first progress line: the flight has begun.
-        if (!killed && output.find("TO 02") != std::string::npos) {
-            std::this_thread::sleep_for(std::chrono::seconds(5));
+        // Some seconds after the flight has begun.
+        if (!killed && output.find("the flight starts at") != std::string::npos) {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
             ASSERT_EQ(kill(flightgear_pid, SIGKILL), 0);
             killed = true;
         }

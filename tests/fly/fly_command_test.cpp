@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -188,6 +189,8 @@ TEST_P(BadInput, ExitsWithStatusTwoAndSaysWhy) {
     const CommandResult run = Fly(args);
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_TRUE(run.output.starts_with("panelhost fly: ")) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / "out" / "track.csv"));
 }
 
@@ -202,8 +205,28 @@ const BadInputCase kBadInputCases[] = {
     // Nothing listens on port 1 of the loopback address.
     {"FlightGearNotListening", kShortPlan, {"--flightgear", "127.0.0.1:1"},
      "FlightGear is not listening on 127.0.0.1:1; start it with scripts/flightgear.sh"},
+    // Told before in the library's words ("filesystem error: cannot create directories") and
+    // as a read error at line 1.
+    {"DirIsAFile", kShortPlan, {"--dir", "PLAN.PLN"},
+     "panelhost fly: --dir PLAN.PLN: a file, not a folder"},
+    {"PlanIsAFolder", nullptr, {"."}, "/.: a folder, not a flight plan file"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInput, testing::ValuesIn(kBadInputCases), CaseName());
+
+// A waypoint line the flight leaves out is named once, with its file and line.
+TEST(SkippedWaypointLine, IsNamedOnce) {
+    WorkDir dir;
+    dir.Write("PLAN.PLN", std::string(kShortPlan) + "waypoint.4=FIVE, I, N47 10.00, W121 05.00\n");
+    const CommandResult run =
+        Fly({"PLAN.PLN", "--module", "/nonexistent/QOR_INS.gau", "--out", "out"});
+    EXPECT_EQ(run.status, 2) << run.output;
+    const std::string warning =
+        "PLAN.PLN:7: warning: waypoint line with no coordinates like N47* 26.98', "
+        "W122* 18.50'; skipped\n";
+    const std::size_t at = run.output.find(warning);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(warning, at + 1), std::string::npos) << run.output;
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <ostream>
+#include <vector>
 
 #include "panelhost/flight/flight_error.h"
 #include "panelhost/flight/route.h"
@@ -74,16 +75,30 @@ protected:
     WorkDir dir_;
 };
 
-TEST_F(PlanRoute, KeepsPlanOrderAndSkipsLinesWithoutCoordinates) {
-    const auto route = ReadPlanRoute(Plan("[flightplan]\ntitle=T\n"
-                                          "waypoint.0=A, N47* 30.00', W122* 00.00',\n"
-                                          "waypoint.1=B, N47* 00.00', W121* 30.00',\n"
-                                          "waypoint.2=BAD, no coordinates\n"
-                                          "waypoint.3=C, N46* 30.00', W121* 00.00',\n"));
+// The skipped lines come back to the caller, which names them once where its user looks; the
+// reading itself prints nothing (the window reads a plan twice, and printed each warning twice).
+TEST_F(PlanRoute, KeepsPlanOrderAndReturnsTheLinesWithoutCoordinates) {
+    const auto plan = Plan("[flightplan]\ntitle=T\n"
+                           "waypoint.0=A, N47* 30.00', W122* 00.00',\n"
+                           "waypoint.1=B, N47* 00.00', W121* 30.00',\n"
+                           "waypoint.2=BAD, no coordinates\n"
+                           "waypoint.3=C, N46* 30.00', W121* 00.00',\n"
+                           "waypoint.4=WORSE\n");
+    testing::internal::CaptureStderr();
+    const auto read = ReadPlanRoute(plan);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const std::vector<Waypoint>& route = read.waypoints;
     ASSERT_EQ(route.size(), 3u);
     EXPECT_DOUBLE_EQ(route[0].lat_deg, 47.5);
     EXPECT_DOUBLE_EQ(route[1].lon_deg, -121.5);
     EXPECT_EQ(route[2].line, 6);
+    EXPECT_EQ(read.skipped_lines, (std::vector<int>{5, 7}));
+}
+
+TEST(SkippedLines, NamesTheFirstThreeAndCountsTheRest) {
+    EXPECT_EQ(SkippedLinesText({5}), "line 5 skipped");
+    EXPECT_EQ(SkippedLinesText({5, 7}), "lines 5, 7 skipped");
+    EXPECT_EQ(SkippedLinesText({3, 4, 5, 8, 9}), "lines 3, 4, 5 and 2 more skipped");
 }
 
 TEST_F(PlanRoute, UnusablePlansNameFileAndLine) {
@@ -95,6 +110,19 @@ TEST_F(PlanRoute, UnusablePlansNameFileAndLine) {
 
     const auto single = Plan("[flightplan]\nwaypoint.0=A, N47* 30.00', W122* 00.00',\n");
     EXPECT_NE(ErrorOf(single).find(":2: 1 waypoint with coordinates"), std::string::npos);
+
+    // Without a warning printed on the way, the refusal itself names the lines it left out.
+    const auto skipped = Plan("[flightplan]\nwaypoint.0=A, N47* 30.00', W122* 00.00',\n"
+                              "waypoint.1=B, N47 30.00, W121 00.00\n");
+    EXPECT_NE(ErrorOf(skipped).find(":3: 1 waypoint with coordinates (line 3 skipped: no "
+                                    "coordinates like N47* 26.98', W122* 18.50'); a route needs"),
+              std::string::npos)
+        << ErrorOf(skipped);
+
+    // A folder opens as a stream on Linux and failed at its first read as "PLAN:1: read error".
+    std::filesystem::create_directory(dir_.path() / "plans");
+    EXPECT_EQ(ErrorOf(dir_.path() / "plans"),
+              (dir_.path() / "plans").string() + ": a folder, not a flight plan file");
 }
 
 TEST_F(PlanRoute, WaypointFileRecordsAreWestPositiveRadians) {

@@ -3,6 +3,7 @@
 // fewer, another starting file, a key not held) fails, so the expectations pin the session down.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -121,13 +122,14 @@ void PlanDroppedThenFlown(RecordedSession& session) {
 }
 
 // Files the unit finds under other spellings, a stale temporary file, and values beyond the
-// ordinary: not a number, infinite, negative zero, subnormal.
+// ordinary: not a number (with its sign bit set too), infinite, negative zero, subnormal.
 void AwkwardFilesAndValues(RecordedSession& session) {
     session.Set(TOKEN_LATITUDE, 47.35 * LAT_UNITS_PER_DEG);
     session.Set(TOKEN_LONGITUDE, (360 - 122.45) * LON_UNITS_PER_DEG);
     session.Set(TOKEN_OAT, std::numeric_limits<double>::quiet_NaN());
     session.Set(TOKEN_WIND_SPEED, std::numeric_limits<double>::infinity());
     session.Set(TOKEN_MAGVAR, -0.0);
+    session.Set(TOKEN_WIND_DIRECTION, std::bit_cast<double>(0xFFF8000000000000));
     session.Set(TOKEN_GROUND_SPEED, std::numeric_limits<double>::denorm_min());
     session.Set(TOKEN_MAIN_POWER, 1);
     session.Cycles(1);
@@ -154,11 +156,11 @@ const SessionCase kSessionCases[] = {
      {"click MAN\n", "click 250 75\n", "click AUTO\nclick AUTO\n", "expect clicks 5\n",
       "expect nofile WAYPOINTS.DAT\n"}},
     {"hold_flight", {{"WAYPOINTS.DAT", kTwoRecordsLf}}, HoldFlight,
-     {"token 103 1\ntoken 106 1\nclick HOLD\n", "expect bug "}},
+     {"set ap_master 1\nset ap_hdg 1\nclick HOLD\n", "expect bug "}},
     {"wpt_inc_held_while_moving",
      {{"WAYPOINTS.DAT", std::string(kTwoRecordsLf) + "3 0.5 0.5\n4 0.6 0.6\n5 0.7 0.7\n"}},
      WptIncHeldWhileMoving,
-     {"click WPT_INC\n", "tick 1\nrepeat WPT_INC\n", "token 566 0\n"}},
+     {"click WPT_INC\n", "tick 1\nrepeat WPT_INC\n", "set main 0\n"}},
     {"plan_dropped_then_flown", {}, PlanDroppedThenFlown,
      {"remove WAYPOINTS.DAT\n", "write PLAN.PLN crlf\n[flightplan]\n", "end\nclick PLAN\n",
       "expect file WAYPOINTS.DAT\n1 0.82815289 2.13468313\n"}},
@@ -168,7 +170,8 @@ const SessionCase kSessionCases[] = {
       {"WPOINTS.TMP", "left over\n"}},
      AwkwardFilesAndValues,
      {"write waypoints.dat hex\n", "write Plan.Pln noeol\n", "write WPOINTS.TMP\nleft over\n",
-      "token 341 nan\n", "token 343 inf\n", "token 82 -0\n", "token 832 5e-324\n",
+      "set oat nan\n", "set wind_speed inf\n", "set magvar -0\n", "set wind_dir -nan\n",
+      "set gs 1e-323\n",
       "expect file waypoints.dat\n1 0.82815289 2.13468313\nend\n",
       "expect nofile WPOINTS.TMP\n"}},
 };
@@ -264,12 +267,12 @@ const ChangeCase kChangeCases[] = {
      "2 0.72932228 2.13279223\nend\n", false, "expected WAYPOINTS.DAT line 2"},
     {"position_already_selected", "selector_and_bare_face", "click POS\n", "click WPT\n", false,
      "expected 5 clicks, got 4"},
-    {"second_autopilot_input_off", "hold_flight", "token 106 1\n", "token 106 0\n", false,
+    {"second_autopilot_input_off", "hold_flight", "set ap_hdg 1\n", "set ap_hdg 0\n", false,
      "expected "},
     {"key_not_held", "wpt_inc_held_while_moving", "repeat WPT_INC\n", "", true,
      "expected left"},
     // The call let through at tick 11 steps once more.
-    {"power_kept_on", "wpt_inc_held_while_moving", "token 566 0\n", "token 566 1\n", true,
+    {"power_kept_on", "wpt_inc_held_while_moving", "set main 0\n", "set main 1\n", true,
      "expected wpt \"07\", got \"08\""},
     {"another_plan", "plan_dropped_then_flown", "W122* 00.00'", "W122* 00.01'", false,
      "expected WAYPOINTS.DAT line 3"},

@@ -3,11 +3,13 @@
 // unwritable path is refused at once, and a host that ran steps the recording lacks is refused.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "host/host_units.h"
 #include "host/panel_interface.h"
 #include "panelhost/modulehost/work_directory.h"
 #include "panelhost/scenario/scenario_parser.h"
@@ -38,22 +40,27 @@ std::vector<std::string> LinesStartingWith(const std::string& text, std::string_
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kSubnormal = std::numeric_limits<double>::denorm_min();
+constexpr double kNegativeNan = std::bit_cast<double>(0xFFF8000000000000);   // x86's 0.0 / 0.0
+constexpr double kNanWithPayload = std::bit_cast<double>(0x7FF8000000000001);
 
 struct ChangeCase {
     const char* name;
-    std::vector<double> values;        // set on token 82, a cycle after each
-    std::vector<std::string> lines;    // the token lines written
+    std::vector<double> values;        // set on token 82 (magvar), a cycle after each
+    std::vector<std::string> lines;    // the variable lines written
 };
 
 const ChangeCase kChangeCases[] = {
     {"zero_as_never_set", {0.0, 0.0}, {}},
-    {"negative_zero_differs_from_zero", {0.0, -0.0, -0.0, 0.0}, {"token 82 -0", "token 82 0"}},
-    {"same_value_again", {5.5, 5.5, 5.5}, {"token 82 5.5"}},
-    {"nan_again", {kNan, kNan, 1.0}, {"token 82 nan", "token 82 1"}},
+    {"negative_zero_differs_from_zero", {0.0, -0.0, -0.0, 0.0}, {"set magvar -0", "set magvar 0"}},
+    {"same_value_again", {5.5, 5.5, 5.5}, {"set magvar 5.5"}},
+    {"nan_again", {kNan, kNan, 1.0}, {"set magvar nan", "set magvar 1"}},
+    // A NaN that differs in its sign or payload alone is another value.
+    {"nans_of_other_bits", {kNegativeNan, kNanWithPayload, kNan},
+     {"set magvar -nan", "set magvar nan(0x8000000000001)", "set magvar nan"}},
     {"subnormal_and_back", {kSubnormal, 2 * kSubnormal, kSubnormal},
-     {"token 82 5e-324", "token 82 1e-323", "token 82 5e-324"}},
+     {"set magvar 5e-324", "set magvar 1e-323", "set magvar 5e-324"}},
     {"infinities", {-std::numeric_limits<double>::infinity(), 1e308},
-     {"token 82 -inf", "token 82 1e+308"}},
+     {"set magvar -inf", "set magvar 1e+308"}},
 };
 
 class VariableChangeTest : public testing::TestWithParam<ChangeCase> {
@@ -69,7 +76,7 @@ TEST_P(VariableChangeTest, OnlyChangesAreWritten) {
             recorder.Cycle();
         }
     }
-    EXPECT_EQ(LinesStartingWith(ReadText("s.scn"), "token "), GetParam().lines);
+    EXPECT_EQ(LinesStartingWith(ReadText("s.scn"), "set "), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, VariableChangeTest, testing::ValuesIn(kChangeCases),
@@ -101,8 +108,51 @@ TEST_F(RecorderTest, SetsBetweenTwoCallsLeaveTheirLastValues) {
     EXPECT_EQ(CommandLines(ReadText("s.scn")),
               (std::vector<std::string>{"remove WAYPOINTS.DAT", "remove PLAN.PLN",
                                         "remove WPOINTS.TMP", "remove WAYPOINTS.DAT.tmp",
-                                        "token 82 2", "token 341 -20", "click POS",
-                                        "token 82 3", "repeat WPT_INC", "token 82 4", "tick 1"}));
+                                        "set magvar 2", "set oat -20", "click POS",
+                                        "set magvar 3", "repeat WPT_INC", "set magvar 4",
+                                        "tick 1"}));
+}
+
+// Every variable line names its variable, with `set` where a figure in the person's units gives
+// the host's bits and with `token` and a comment where none does; either way the replay sets
+// exactly the bits the session set.
+TEST_F(RecorderTest, VariableLinesNameTheirVariableAndReadBackBitForBit) {
+    const double off_figures = std::bit_cast<double>(
+        std::bit_cast<std::uint64_t>(LatitudeUnits(70)) + 1);   // between two degree figures
+    const std::vector<std::pair<std::uint32_t, double>> sets = {
+        {TOKEN_LATITUDE, LatitudeUnits(47.35)},  {TOKEN_LONGITUDE, LongitudeUnits(-122.45)},
+        {TOKEN_GROUND_SPEED, MetresPerSecond(451.25)}, {TOKEN_MACH, MachUnits(0.7812)},
+        {TOKEN_OAT, kNegativeNan},               {TOKEN_WIND_SPEED, kNanWithPayload},
+        {TOKEN_MAGVAR, -0.0},                    {TOKEN_LATITUDE, off_figures},
+        {TOKEN_AP_HEADING, 1},                   {4242, 0.5},
+    };
+    {
+        SessionRecorder recorder("s.scn");
+        for (const auto& [token, value] : sets) {
+            recorder.SetVariable(token, value);
+            recorder.Cycle();
+        }
+    }
+    const std::string text = ReadText("s.scn");
+    std::vector<std::string> lines = LinesStartingWith(text, "set ");
+    for (const std::string& line : LinesStartingWith(text, "token ")) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "set lat 47.35", "set lon -122.45", "set gs 451.25", "set mach 0.7812",
+                         "set oat -nan", "set wind_speed nan(0x8000000000001)", "set magvar -0",
+                         "set ap_hdg 1", "token 71 7779138.888990001  # lat, about 70",
+                         "token 4242 0.5  # a variable the unit does not read"}));
+
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> replayed;
+    for (const scenario::Step& step : ReadScenarioFile("s.scn").steps) {
+        if (const auto* set = std::get_if<scenario::SetVariable>(&step.command)) {
+            replayed.emplace_back(set->token, std::bit_cast<std::uint64_t>(set->value));
+        }
+    }
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> recorded;
+    for (const auto& [token, value] : sets) {
+        recorded.emplace_back(token, std::bit_cast<std::uint64_t>(value));
+    }
+    EXPECT_EQ(replayed, recorded);
 }
 
 TEST_F(RecorderTest, CyclesCollapseIntoATickLineOnDiskAfterEachCycle) {
@@ -113,13 +163,13 @@ TEST_F(RecorderTest, CyclesCollapseIntoATickLineOnDiskAfterEachCycle) {
     }
     recorder.Click(PixelPoint{250, 75});
     recorder.Cycle();
-    recorder.SetVariable(TOKEN_LATITUDE, 1.25);
+    recorder.SetVariable(TOKEN_LATITUDE, LatitudeUnits(47.5));
     recorder.Cycle();
     recorder.Cycle();
     const std::vector<std::string> lines = CommandLines(ReadText("s.scn"));
     const std::vector<std::string> session(lines.end() - 5, lines.end());
     EXPECT_EQ(session, (std::vector<std::string>{"tick 12", "click 250 75", "tick 1",
-                                                 "token 71 1.25", "tick 2"}));
+                                                 "set lat 47.5", "tick 2"}));
 }
 
 TEST_F(RecorderTest, RepeatsOnlyWhereTheHostCallsAgain) {
@@ -221,7 +271,7 @@ TEST_F(RecorderTest, ASessionCutShortKeepsItsStepsAndSaysSo) {
         recorder.Click(*ControlCentre("POS"));
     }
     const std::string text = ReadText("s.scn");
-    EXPECT_TRUE(text.ends_with("token 566 1\ntick 1\nclick POS\n"
+    EXPECT_TRUE(text.ends_with("set main 1\ntick 1\nclick POS\n"
                                "# The session ended here without its expectations.\n"))
         << text;
 }

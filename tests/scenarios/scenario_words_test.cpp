@@ -1,7 +1,9 @@
 // How a scenario line splits into words, and how quoted texts become code page 1252 bytes.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -67,6 +69,18 @@ TEST(ScenarioParse, ErrorsNameFileAndLine) {
               "s.scn:1: \"sub/p.png\" is not a plain file name in the working directory");
     EXPECT_EQ(message("write A\r\nx\r\nend\r\nexpect text up \"1\"\r\n"),
               "s.scn:4: unknown display \"up\" (left, right, wpt, north, south, west, east)");
+    // The picture is PNG whatever the name says, so another name is refused.
+    EXPECT_EQ(message("tick\nsnapshot pic.jpg\n"),
+              "s.scn:2: snapshot writes a PNG picture: its file name must end in .png, got "
+              "\"pic.jpg\"");
+    EXPECT_EQ(message("snapshot png\n").substr(0, 40), "s.scn:1: snapshot writes a PNG picture: ");
+}
+
+TEST(ScenarioParse, SnapshotTakesAnyCaseOfPng) {
+    for (const char* name : {"panel.png", "PANEL.PNG", "p.Png"}) {
+        const auto scenario = ParseScenario(std::string("snapshot ") + name + "\n", "s");
+        EXPECT_EQ(std::get<scenario::Snapshot>(scenario.steps.at(0).command).name, name);
+    }
 }
 
 TEST(ScenarioParse, BlocksKeepTheirLinesAsTheyStand) {
@@ -84,20 +98,30 @@ TEST(ScenarioParse, BlocksKeepTheirLinesAsTheyStand) {
 
 namespace {
 
-// The values a host can hand over beyond decimal numbers reach the variable as they are; other
-// words stay refused.
-TEST(ScenarioParse, SetAndTokenTakeNanAndInfinities) {
-    const auto value = [](const char* line) {
+// The values a host can hand over beyond decimal numbers reach the variable as they are, a NaN
+// with its sign and fraction bits; other words stay refused.
+TEST(ScenarioParse, SetAndTokenTakeNansAndInfinities) {
+    const auto bits = [](const char* line) {
         const auto scenario = ParseScenario(line, "s");
-        return std::get<scenario::SetVariable>(scenario.steps.at(0).command).value;
+        return std::bit_cast<std::uint64_t>(
+            std::get<scenario::SetVariable>(scenario.steps.at(0).command).value);
     };
-    EXPECT_TRUE(std::isnan(value("set lat nan\n")));
-    EXPECT_TRUE(std::isnan(value("token 832 nan\n")));
-    EXPECT_EQ(value("token 832 inf\n"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(value("token 832 -inf\n"), -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(value("set gs -inf\n"), -std::numeric_limits<double>::infinity());
-    for (const char* line : {"set lat NaN\n", "token 832 infinity\n", "token 832 +inf\n",
-                             "set gs 1e999\n", "set gs nan1\n"}) {
+    EXPECT_EQ(bits("token 832 nan\n"), 0x7FF8000000000000u);
+    // x86 makes this one of 0/0; a host may hand it over as it is.
+    EXPECT_EQ(bits("token 832 -nan\n"), 0xFFF8000000000000u);
+    EXPECT_EQ(bits("token 832 nan(0x1)\n"), 0x7FF0000000000001u);
+    EXPECT_EQ(bits("token 832 -nan(0xfffffffffffff)\n"), 0xFFFFFFFFFFFFFFFFu);
+    EXPECT_EQ(bits("token 832 nan(0x8000DEADBEEF0)\n"), 0x7FF8000DEADBEEF0u);
+    EXPECT_TRUE(std::isnan(std::bit_cast<double>(bits("set lat -nan\n"))));
+    EXPECT_EQ(bits("token 832 inf\n"), std::bit_cast<std::uint64_t>(HUGE_VAL));
+    EXPECT_EQ(bits("token 832 -inf\n"), std::bit_cast<std::uint64_t>(-HUGE_VAL));
+    EXPECT_EQ(bits("set gs -inf\n"), std::bit_cast<std::uint64_t>(-HUGE_VAL));
+    for (const char* line :
+         {"set lat NaN\n", "token 832 infinity\n", "token 832 +inf\n", "set gs 1e999\n",
+          "set gs nan1\n", "token 1 +nan\n", "token 1 --nan\n", "token 1 nan()\n",
+          "token 1 nan(1)\n", "token 1 nan(0x)\n", "token 1 nan(0x0)\n",
+          "token 1 nan(0x10000000000000)\n", "token 1 nan(0x1g)\n", "token 1 nan(0x1\n",
+          "token 1 -nan(-0x1)\n"}) {
         EXPECT_THROW(ParseScenario(line, "s"), ScenarioSyntaxError) << line;
     }
 }

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "host/host_units.h"
+#include "host/panel_interface.h"
 #include "panelhost/modulehost/mouse_areas.h"
 #include "panelhost/scenario/scenario_parser.h"
 #include "panelhost/scenario/scenario_writer.h"
@@ -53,6 +55,13 @@ const NumberCase kNumberCases[] = {
     {"latitude_units", 47.35 * 111130.555557, "5262031.80562395"},
     {"infinity", std::numeric_limits<double>::infinity(), "inf"},
     {"negative_infinity", -std::numeric_limits<double>::infinity(), "-inf"},
+    // A NaN keeps its sign and its fraction bits (a payload beside the quiet bit, or none).
+    {"nan", std::numeric_limits<double>::quiet_NaN(), "nan"},
+    {"negative_nan", std::bit_cast<double>(0xFFF8000000000000), "-nan"},
+    {"nan_with_payload", std::bit_cast<double>(0x7FF8000000000001), "nan(0x8000000000001)"},
+    {"negative_nan_with_payload", std::bit_cast<double>(0xFFFC0000DEADBEEF),
+     "-nan(0xc0000deadbeef)"},
+    {"nan_of_all_ones", std::bit_cast<double>(0xFFFFFFFFFFFFFFFF), "-nan(0xfffffffffffff)"},
 };
 
 class ScenarioNumberTest : public testing::TestWithParam<NumberCase> {};
@@ -69,14 +78,49 @@ TEST_P(ScenarioNumberTest, ReadsBackBitForBit) {
 INSTANTIATE_TEST_SUITE_P(Values, ScenarioNumberTest, testing::ValuesIn(kNumberCases),
                          CaseName());
 
-TEST(ScenarioNumber, EveryNanIsWrittenAsNan) {
-    for (const double nan : {std::numeric_limits<double>::quiet_NaN(),
-                             -std::numeric_limits<double>::quiet_NaN(),
-                             std::numeric_limits<double>::signaling_NaN()}) {
-        EXPECT_EQ(ScenarioNumber(nan), "nan");
-    }
-    EXPECT_TRUE(std::isnan(std::get<scenario::SetVariable>(OnlyCommand("token 1 nan\n")).value));
+// --- Variable lines --------------------------------------------------------------------------
+
+struct VariableCase {
+    const char* name;
+    std::uint32_t token;
+    double value;   // in the host's units
+    const char* line;
+};
+
+const VariableCase kVariableCases[] = {
+    {"flag", TOKEN_MAIN_POWER, 1, "set main 1"},
+    {"degrees_as_they_are", TOKEN_MAGVAR, -0.0, "set magvar -0"},
+    {"negative_nan", TOKEN_OAT, std::bit_cast<double>(0xFFF8000000000000), "set oat -nan"},
+    {"latitude", TOKEN_LATITUDE, LatitudeUnits(47.35), "set lat 47.35"},
+    {"longitude_west", TOKEN_LONGITUDE, LongitudeUnits(-122.45), "set lon -122.45"},
+    {"longitude_east", TOKEN_LONGITUDE, LongitudeUnits(8.5), "set lon 8.5"},
+    {"ground_speed", TOKEN_GROUND_SPEED, MetresPerSecond(450), "set gs 450"},
+    {"mach", TOKEN_MACH, MachUnits(0.78), "set mach 0.78"},
+    // One bit above 70 degrees: no figure in degrees converts to these bits, so the line gives
+    // the token and names it.
+    {"latitude_between_degree_figures", TOKEN_LATITUDE,
+     std::bit_cast<double>(std::bit_cast<std::uint64_t>(LatitudeUnits(70)) + 1),
+     "token 71 7779138.888990001  # lat, about 70"},
+    {"latitude_nan_with_payload", TOKEN_LATITUDE, std::bit_cast<double>(0x7FF8000000000001),
+     "set lat nan(0x8000000000001)"},
+    {"tick", TOKEN_TICK, 5, "token 1 5  # the host's tick counter"},
+    {"unknown_token", 999, 0.5, "token 999 0.5  # a variable the unit does not read"},
+};
+
+class VariableLineTest : public testing::TestWithParam<VariableCase> {};
+
+// A person reads which variable each line sets; the replay sets the same bits.
+TEST_P(VariableLineTest, NamesTheVariableAndReadsBackBitForBit) {
+    const VariableCase& c = GetParam();
+    const std::string line = VariableLine(c.token, c.value);
+    EXPECT_EQ(line, c.line);
+    const auto set = std::get<scenario::SetVariable>(OnlyCommand(line + "\n"));
+    EXPECT_EQ(set.token, c.token);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(set.value), std::bit_cast<std::uint64_t>(c.value));
 }
+
+INSTANTIATE_TEST_SUITE_P(Variables, VariableLineTest, testing::ValuesIn(kVariableCases),
+                         CaseName());
 
 // --- Display texts ---------------------------------------------------------------------------
 
@@ -220,10 +264,45 @@ INSTANTIATE_TEST_SUITE_P(Blocks, BlockErrorTest, testing::ValuesIn(kBlockErrorCa
 // --- repeat ----------------------------------------------------------------------------------
 
 TEST(ScenarioParse, RepeatCallsTheHeldControlAtItsCentre) {
-    const auto repeat = std::get<scenario::Repeat>(OnlyCommand("repeat WPT_INC\n"));
+    const scenario::Scenario parsed = ParseScenario("click 139 165\nrepeat WPT_INC\n", "s.scn");
+    const auto repeat = std::get<scenario::Repeat>(parsed.steps.at(1).command);
     EXPECT_EQ(repeat.point.x, ControlCentre("WPT_INC")->x);
     EXPECT_EQ(repeat.point.y, ControlCentre("WPT_INC")->y);
 }
+
+// A repeat is a call of a button still down: it needs a click on the control before it, with
+// nothing between that lifts the button (another click, a press, which ends lifted).
+struct HeldCase {
+    const char* name;
+    const char* text;
+    const char* error;   // nullptr: the scenario is read
+};
+
+constexpr const char* kNotHeld =
+    ": repeat WPT_INC: no button is held on WPT_INC (a repeat follows a click on it, with no "
+    "other click or press between)";
+
+const HeldCase kHeldCases[] = {
+    {"nothing_clicked", "tick\nrepeat WPT_INC\n", "s.scn:2"},
+    {"another_control_clicked", "click WPT_INC\nclick HOLD\nrepeat WPT_INC\n", "s.scn:3"},
+    {"a_click_off_every_area", "click WPT_INC\nclick 250 75\nrepeat WPT_INC\n", "s.scn:3"},
+    {"after_a_press", "press WPT_INC 10\nrepeat WPT_INC\n", "s.scn:2"},
+    {"held_through_cycles_sets_and_files",
+     "click WPT_INC\ntick\nset main 1\nrepeat WPT_INC\nwrite F\nend\ntick 3\nrepeat WPT_INC\n",
+     nullptr},
+    {"clicked_off_centre", "click 139 165\nrepeat WPT_INC\n", nullptr},
+    {"clicked_again", "click WPT_INC\nclick WPT_INC\nrepeat WPT_INC\n", nullptr},
+};
+
+class RepeatHeldTest : public testing::TestWithParam<HeldCase> {};
+
+TEST_P(RepeatHeldTest, NeedsTheButtonDown) {
+    const HeldCase& c = GetParam();
+    EXPECT_EQ(SyntaxError(c.text), c.error != nullptr ? c.error + std::string(kNotHeld)
+                                                       : std::string("no error"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Repeats, RepeatHeldTest, testing::ValuesIn(kHeldCases), CaseName());
 
 TEST(ScenarioParse, RepeatRefusesControlsThatAreCalledOnce) {
     EXPECT_EQ(SyntaxError("tick\nrepeat HOLD\n"),

@@ -102,7 +102,10 @@ TEST_F(UnitSessionTest, HeldWptIncStepsOncePerFiveCycles) {
 
 TEST_F(UnitSessionTest, PlanIsCopiedAndImported) {
     WriteFile(work_.path() / "elsewhere.pln", kThreeWaypoints);
-    EXPECT_EQ(session_.OpenPlan(work_.path() / "elsewhere.pln"), 3u);
+    const flight::PlanRoute route = session_.OpenPlan(work_.path() / "elsewhere.pln");
+    EXPECT_EQ(route.waypoints.size(), 3u);
+    EXPECT_EQ(PlanImportedText(work_.path() / "elsewhere.pln", route),
+              "elsewhere.pln: 3 waypoints, imported as PLAN.PLN");
     for (int i = 0; i < 3; ++i) session_.Cycle();
     EXPECT_EQ(ReadFile(work_.path() / "PLAN.PLN"), kThreeWaypoints);
     const std::vector<flight::Waypoint>& waypoints = session_.Waypoints();
@@ -111,10 +114,27 @@ TEST_F(UnitSessionTest, PlanIsCopiedAndImported) {
     EXPECT_NEAR(waypoints[2].lon_deg, -(121 + 25 / 60.0), 1e-4);
 }
 
+// A waypoint line the import leaves out is named in the strip's line, and nowhere else: the
+// window read the plan twice, and each reading printed the warning on stderr.
+TEST_F(UnitSessionTest, APlanWithAMalformedLineNamesItInTheStripLine) {
+    WriteFile(work_.path() / "gaps.pln",
+              "[flightplan]\n"
+              "waypoint.0=ONE, I, N47* 00.00', W122* 00.00', +010000.00,\n"
+              "waypoint.1=BAD, I, N47 12.00, W121 48.00, +010000.00,\n"
+              "waypoint.2=TWO, I, N47* 12.00', W121* 48.00', +010000.00,\n"
+              "waypoint.3=THREE, I, N47* 20.00', W121* 25.00', +010000.00,\n");
+    testing::internal::CaptureStderr();
+    const flight::PlanRoute route = session_.OpenPlan(work_.path() / "gaps.pln");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(PlanImportedText(work_.path() / "gaps.pln", route),
+              "gaps.pln: 3 waypoints, imported as PLAN.PLN; line 3 skipped (no coordinates)");
+}
+
 struct BadPlan {
     const char* name;
-    const char* text;   // nullptr: no such file
+    const char* text;   // nullptr: no such file, or a folder
     const char* message_part;
+    bool folder;
 };
 
 class UnreadablePlan : public UnitSessionTest, public testing::WithParamInterface<BadPlan> {};
@@ -125,6 +145,7 @@ TEST_P(UnreadablePlan, LeavesTheWaypointsAsTheyWere) {
     WriteFile(work_.path() / "PLAN.PLN", kThreeWaypoints);
     const fs::path dropped = work_.path() / "dropped.txt";
     if (GetParam().text != nullptr) WriteFile(dropped, GetParam().text);
+    if (GetParam().folder) fs::create_directory(dropped);
     try {
         session_.OpenPlan(dropped);
         FAIL() << "accepted";
@@ -141,11 +162,12 @@ TEST_P(UnreadablePlan, LeavesTheWaypointsAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadablePlan,
-    testing::Values(BadPlan{"missing", nullptr, "cannot"},
-                    BadPlan{"not_a_plan", "hello\nworld\n", "waypoint"},
+    testing::Values(BadPlan{"missing", nullptr, "cannot", false},
+                    BadPlan{"not_a_plan", "hello\nworld\n", "waypoint", false},
                     BadPlan{"one_waypoint",
                             "waypoint.0=ONE, I, N47* 00.00', W122* 00.00', +010000.00,\n",
-                            "two"}),
+                            "two", false},
+                    BadPlan{"folder", nullptr, "dropped.txt: a folder, not a flight plan", true}),
     CaseName());
 
 }  // namespace

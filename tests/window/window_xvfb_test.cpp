@@ -355,6 +355,24 @@ INSTANTIATE_TEST_SUITE_P(
                     HoldCase{"key_i", "keydown i", "keyup i"}),
     CaseName());
 
+// A plan with a waypoint line the import leaves out: the strip names the line, and stderr carries
+// no warning (the window read the plan twice, and each reading printed one there).
+TEST_F(WindowTest, APlanWithASkippedLineLeavesStderrQuiet) {
+    std::ofstream(dir_ / "gaps.PLN")
+        << "[flightplan]\n"
+           "waypoint.0=ONE, I, N47* 00.00', W122* 00.00', +010000.00,\n"
+           "waypoint.1=BAD, I, N47 12.00, W121 48.00, +010000.00,\n"
+           "waypoint.2=TWO, I, N47* 12.00', W121* 48.00', +010000.00,\n";
+    const std::string window = Open({(dir_ / "gaps.PLN").string(), "--scale", "1"});
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    std::this_thread::sleep_for(300ms);
+    Keys("Escape");
+    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    const std::string errors = ReadFile(dir_ / "stdout.txt.err");
+    EXPECT_EQ(errors.find("skipped"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("gaps.PLN"), std::string::npos) << errors;
+}
+
 class RecordedSession : public WindowTest {
 protected:
     // `panelhost run` of a scenario in a directory of its own: the exit status and the output.
@@ -422,24 +440,30 @@ TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsTwo) {
 
 struct RefusedCase {
     const char* name;
-    std::vector<std::string> args;   // after "window"; PLAN stands for the bad plan's path
+    // After "window"; a word starting with PLAN starts with the path of a plan without
+    // waypoints (a file), FOLDER stands for a folder's.
+    std::vector<std::string> args;
     const char* message_part;
 };
 
 class RefusedCommandLine : public testing::TestWithParam<RefusedCase> {};
 
-// Refused before any window opens, so this runs without a display too; the working directory's
-// waypoints stay as they were.
+// Refused before any window opens, so this runs without a display too, in one line of the
+// window's own; the working directory's waypoints stay as they were.
 TEST_P(RefusedCommandLine, ExitsTwoNamingTheFaultAndKeepsTheWaypoints) {
     const fs::path dir = fs::temp_directory_path() /
                          ("window-refused-" + std::to_string(getpid()) + GetParam().name);
     fs::create_directories(dir);
     std::ofstream(dir / "WAYPOINTS.DAT") << "1 0.82815289 2.13468313\n";
     std::ofstream(dir / "notes.PLN") << "[flightplan]\ntitle=no waypoints here\n";
+    fs::create_directories(dir / "plans");
     std::string command = "env -u DISPLAY " + Quoted(PANELHOST_PATH) + " window --dir " +
                           Quoted(dir.string());
     for (const std::string& arg : GetParam().args) {
-        command += " " + Quoted(arg == "PLAN" ? (dir / "notes.PLN").string() : arg);
+        std::string word = arg;
+        if (word.starts_with("PLAN")) word = (dir / "notes.PLN").string() + word.substr(4);
+        if (word == "FOLDER") word = (dir / "plans").string();
+        command += " " + Quoted(word);
     }
     command += " 2>" + Quoted((dir / "err.txt").string());
     const int status = std::system(command.c_str());
@@ -447,6 +471,8 @@ TEST_P(RefusedCommandLine, ExitsTwoNamingTheFaultAndKeepsTheWaypoints) {
     EXPECT_EQ(WEXITSTATUS(status), 2);
     const std::string message = ReadFile(dir / "err.txt");
     EXPECT_NE(message.find(GetParam().message_part), std::string::npos) << message;
+    EXPECT_TRUE(message.starts_with("panelhost window: ")) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     EXPECT_EQ(ReadFile(dir / "WAYPOINTS.DAT"), "1 0.82815289 2.13468313\n");
     EXPECT_FALSE(fs::exists(dir / "PLAN.PLN"));
     fs::remove_all(dir);
@@ -458,7 +484,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"rate_not_offered", {"--rate", "3"}, "--rate: 3 is not one of"},
                     RefusedCase{"start_without_longitude", {"--at", "47.5"}, "--at:"},
                     RefusedCase{"wind_above_airspeed", {"--tas", "100", "--wind", "90/120"},
-                                "--wind: a wind of 120 kt"}),
+                                "--wind: a wind of 120 kt"},
+                    // Both were told in a line of the library's, "filesystem error: ...", or
+                    // as a read error at line 1.
+                    RefusedCase{"dir_is_a_file", {"--dir", "PLAN"},
+                                "notes.PLN: a file, not a folder"},
+                    RefusedCase{"dir_inside_a_file", {"--dir", "PLAN/unit"},
+                                "notes.PLN is a file, not a folder"},
+                    RefusedCase{"plan_is_a_folder", {"FOLDER"},
+                                "plans: a folder, not a flight plan file"}),
     CaseName());
 
 }  // namespace

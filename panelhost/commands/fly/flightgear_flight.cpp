@@ -62,19 +62,32 @@ std::string FlightGearSettingsText(const FlightGearSettings& flightgear) {
     return text;
 }
 
-FlightResult FlyFlightGear(flight::UnitPanel& unit, std::vector<flight::Waypoint> route,
-                           const FlightSettings& settings, const FlightGearSettings& flightgear,
-                           std::ostream& out) {
+struct FlightGearFlight::Link {
+    flightgear::Bridge bridge;
+};
+
+FlightGearFlight::FlightGearFlight(const FlightGearSettings& flightgear) : flightgear_(flightgear) {
     try {
-        flightgear::Bridge bridge = flightgear::Bridge::Connect(ParseOrThrow(flightgear.endpoint));
+        link_.reset(new Link{flightgear::Bridge::Connect(ParseOrThrow(flightgear.endpoint))});
+    } catch (const flightgear::BridgeError& e) {
+        throw flight::FlightError(e.what(), e.exit_code());
+    }
+}
+
+FlightGearFlight::~FlightGearFlight() = default;
+
+FlightResult FlightGearFlight::Fly(flight::UnitPanel& unit, std::vector<flight::Waypoint> route,
+                                   const FlightSettings& settings, std::ostream& out) {
+    flightgear::Bridge& bridge = link_->bridge;
+    try {
         SettleInCruise(bridge, out);
-        bridge.SetSpeedUp(flightgear.speed_up);
+        bridge.SetSpeedUp(flightgear_.speed_up);
         flightgear::FlightGearAircraft aircraft(bridge);
         char start[160];
         std::snprintf(start, sizeof start,
                       "  FlightGear: autopilot in heading and altitude hold, speed-up %g; the "
                       "flight starts at FlightGear's simulated time %.1f s\n",
-                      flightgear.speed_up, aircraft.start_s());
+                      flightgear_.speed_up, aircraft.start_s());
         out << start << std::flush;
         FlightResult result = FlyWith(unit, std::move(route), aircraft, aircraft, settings, out);
         if (result.end != FlightEnd::kAircraftLost) RestoreRate(bridge);

@@ -3,6 +3,7 @@
 // FlightGear's frames and simulated time.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,12 +25,28 @@ bool FlightGearAvailable();
 // Checks "[HOST:]PORT"; FlightError naming the option otherwise.
 void CheckFlightGearEndpoint(const std::string& text);
 
-// Throws flight::FlightError: exit code 2 when FlightGear cannot be reached, lacks a property the
-// unit reads or will not fly; 1 when it goes before the flight begins. Once the flight has begun,
-// FlightGear's going ends it as FlightEnd::kAircraftLost with what it has.
-FlightResult FlyFlightGear(flight::UnitPanel& unit, std::vector<flight::Waypoint> route,
-                           const FlightSettings& settings, const FlightGearSettings& flightgear,
-                           std::ostream& out);
+// The link to one FlightGear, made before the flight so that a FlightGear that cannot be flown
+// is told before anything else.
+class FlightGearFlight {
+public:
+    // Connects and waits until FlightGear's aircraft flies. Throws flight::FlightError (exit
+    // code 2) when FlightGear cannot be reached, lacks a property the unit reads or will not fly.
+    explicit FlightGearFlight(const FlightGearSettings& flightgear);
+    ~FlightGearFlight();
+    FlightGearFlight(const FlightGearFlight&) = delete;
+    FlightGearFlight& operator=(const FlightGearFlight&) = delete;
+
+    // Sets the aircraft up and flies. Throws flight::FlightError: exit code 2 when the aircraft
+    // will not take the set-up, 1 when FlightGear goes before the flight begins. Once the flight
+    // has begun, FlightGear's going ends it as FlightEnd::kAircraftLost with what it has.
+    FlightResult Fly(flight::UnitPanel& unit, std::vector<flight::Waypoint> route,
+                     const FlightSettings& settings, std::ostream& out);
+
+private:
+    struct Link;
+    std::unique_ptr<Link> link_;
+    FlightGearSettings flightgear_;
+};
 
 // The route picture's subtitle for such a flight.
 std::string FlightGearSettingsText(const FlightGearSettings& flightgear);

@@ -16,8 +16,16 @@ bool FlightGearAvailable() { return false; }
 
 void CheckFlightGearEndpoint(const std::string&) { Unavailable(); }
 
-FlightResult FlyFlightGear(flight::UnitPanel&, std::vector<flight::Waypoint>,
-                           const FlightSettings&, const FlightGearSettings&, std::ostream&) {
+struct FlightGearFlight::Link {};
+
+FlightGearFlight::FlightGearFlight(const FlightGearSettings& flightgear) : flightgear_(flightgear) {
+    Unavailable();
+}
+
+FlightGearFlight::~FlightGearFlight() = default;
+
+FlightResult FlightGearFlight::Fly(flight::UnitPanel&, std::vector<flight::Waypoint>,
+                                   const FlightSettings&, std::ostream&) {
     Unavailable();
 }
 

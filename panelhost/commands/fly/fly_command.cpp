@@ -15,6 +15,7 @@
 #include "panelhost/commands/fly/route_flight.h"
 #include "panelhost/drawing/panel_picture.h"
 #include "panelhost/flight/flight_error.h"
+#include "panelhost/flight/flight_options.h"
 #include "panelhost/flight/hosted_unit.h"
 #include "panelhost/flight/route.h"
 #include "panelhost/modulehost/beside_program.h"
@@ -50,8 +51,14 @@ int Run(const FlyOptions& options) {
     if (options.snapshot_every_min > 0 && !FlightPicturesAvailable()) {
         throw flight::FlightError("--snapshot-every: this panelhost was built without pictures");
     }
+    if (options.dir) flight::CheckWorkDirectoryOption(*options.dir);
     const fs::path plan = fs::absolute(options.plan.empty() ? SamplePlanPath() : options.plan);
-    const std::vector<flight::Waypoint> route = flight::ReadPlanRoute(plan);
+    const flight::PlanRoute plan_route = flight::ReadPlanRoute(plan);
+    for (const int line : plan_route.skipped_lines) {
+        std::cerr << plan.string() << ':' << line << ": warning: waypoint line with "
+                  << flight::kSkippedLineReason << "; skipped\n";
+    }
+    const std::vector<flight::Waypoint>& route = plan_route.waypoints;
     const fs::path out_dir = MakeOutputDirectory(options.out);
     const fs::path module = fs::absolute(options.module.value_or(DefaultModulePath()));
 
@@ -77,7 +84,11 @@ int Run(const FlyOptions& options) {
 
     const std::string title = flight::PlanTitle(plan);
     std::optional<FlightGearSettings> flightgear;
-    if (options.flightgear) flightgear = FlightGearSettings{*options.flightgear, options.speed_up};
+    std::optional<FlightGearFlight> flightgear_flight;
+    if (options.flightgear) {
+        flightgear = FlightGearSettings{*options.flightgear, options.speed_up};
+        flightgear_flight.emplace(*flightgear);
+    }
     const std::string aircraft_text =
         flightgear ? FlightGearSettingsText(*flightgear)
                    : SettingsText(options.aircraft) +
@@ -86,7 +97,7 @@ int Run(const FlyOptions& options) {
               << " waypoints\n  " << aircraft_text << "\n  working directory "
               << work->path().string() << "\n" << std::flush;
     const FlightResult result =
-        flightgear ? FlyFlightGear(unit, route, settings, *flightgear, std::cout)
+        flightgear_flight ? flightgear_flight->Fly(unit, route, settings, std::cout)
                    : Fly(unit, route, settings, std::cout);
 
     std::vector<fs::path> files = {out_dir / "track.csv"};

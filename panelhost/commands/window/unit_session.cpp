@@ -55,8 +55,18 @@ const MouseArea* UnitSession::ClickControl(std::string_view control) {
     return centre ? ClickAt(*centre) : nullptr;
 }
 
-std::size_t UnitSession::OpenPlan(const fs::path& plan) {
-    const std::size_t waypoints = flight::ReadPlanRoute(plan).size();
+std::string PlanImportedText(const fs::path& plan, const flight::PlanRoute& route) {
+    std::string text = plan.filename().string() + ": " +
+                       std::to_string(route.waypoints.size()) +
+                       " waypoints, imported as " + PLAN_FILE_NAME;
+    if (!route.skipped_lines.empty()) {
+        text += "; " + flight::SkippedLinesText(route.skipped_lines) + " (no coordinates)";
+    }
+    return text;
+}
+
+flight::PlanRoute UnitSession::OpenPlan(const fs::path& plan) {
+    flight::PlanRoute route = flight::ReadPlanRoute(plan);
     const fs::path target = work_dir_ / PLAN_FILE_NAME;
     std::string bytes;
     if (unit_.recording()) {
@@ -76,7 +86,7 @@ std::size_t UnitSession::OpenPlan(const fs::path& plan) {
     }
     // Recorded once the copy has taken, so a refused copy leaves no import in the recording.
     unit_.ImportPlan(bytes);
-    return waypoints;
+    return route;
 }
 
 int UnitSession::Advance(double wall_seconds) {

@@ -26,6 +26,10 @@ struct ToChange {
     int to_wpt;
 };
 
+// The status strip's line for a plan OpenPlan imported: its file name, its waypoints, and the
+// waypoint lines the import skipped, which the strip is the one place to name.
+std::string PlanImportedText(const std::filesystem::path& plan, const flight::PlanRoute& route);
+
 class UnitSession {
 public:
     // Feeds the aircraft's state and the autopilot inputs, and runs the first cycle, so that
@@ -49,8 +53,8 @@ public:
     void Release() { unit_.Release(); }
     // Checks that the unit can read `plan`, copies it to PLAN.PLN in the working directory and
     // clicks PLAN. Throws flight::FlightError (file and line) before touching anything
-    // otherwise. Returns the number of waypoints found in the plan.
-    std::size_t OpenPlan(const std::filesystem::path& plan);
+    // otherwise. Returns the plan's route as read, with the waypoint lines it skipped.
+    flight::PlanRoute OpenPlan(const std::filesystem::path& plan);
 
     // Time: runs the cycles that `wall_seconds` of real time make at the current rate.
     // Returns how many ran.

@@ -21,6 +21,7 @@
 #include "panelhost/drawing/panel_picture.h"
 #include "panelhost/drawing/png_writer.h"
 #include "panelhost/flight/flight_error.h"
+#include "panelhost/flight/flight_options.h"
 #include "panelhost/flight/route.h"
 #include "panelhost/geo/geodesic.h"
 #include "panelhost/modulehost/beside_program.h"
@@ -99,7 +100,7 @@ flight::Aircraft StartAircraft(const WindowOptions& options, const fs::path& pla
     if (options.at) {
         start = *options.at;
     } else {
-        const std::vector<flight::Waypoint> route = flight::ReadPlanRoute(plan);
+        const std::vector<flight::Waypoint> route = flight::ReadPlanRoute(plan).waypoints;
         start = route[0];
         heading = geo::CourseDeg(route[0], route[1]);
     }
@@ -260,9 +261,7 @@ private:
     void DropPlan(const char* file) {
         const fs::path plan = fs::absolute(file);
         try {
-            const std::size_t waypoints = session_.OpenPlan(plan);
-            Say(plan.filename().string() + ": " + std::to_string(waypoints) +
-                " waypoints, imported as PLAN.PLN");
+            Say(PlanImportedText(plan, session_.OpenPlan(plan)));
         } catch (const flight::FlightError& error) {
             Say(std::string("not imported: ") + error.what());
         }
@@ -347,6 +346,7 @@ void PrintStats(const UnitSession& session, const FrameStats& frames) {
 }
 
 int Run(const WindowOptions& options) {
+    flight::CheckWorkDirectoryOption(options.dir);
     const fs::path plan = options.plan.empty() ? fs::path() : fs::absolute(options.plan);
     const fs::path module = fs::absolute(options.module.value_or(DefaultModulePath()));
     const flight::Aircraft aircraft =
@@ -388,9 +388,9 @@ int Run(const WindowOptions& options) {
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     WindowApp app(session, panel, window.get(), layout, work.path());
     if (!plan.empty()) {
-        const std::size_t waypoints = session.OpenPlan(plan);
-        app.Say(plan.filename().string() + ": " + std::to_string(waypoints) +
-                " waypoints, imported as PLAN.PLN. F1: keys");
+        const flight::PlanRoute route = session.OpenPlan(plan);
+        // The key hint gives way to the skipped lines, which the strip has room for alone.
+        app.Say(PlanImportedText(plan, route) + (route.skipped_lines.empty() ? ". F1: keys" : ""));
     }
     app.Run();
     if (recorder) {
