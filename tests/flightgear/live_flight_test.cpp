@@ -182,6 +182,7 @@ TEST(FlightGearGone, TheFlightStopsWithWhatItHas) {
         }
     }
     const int status = pclose(pipe);
+    std::printf("%s", output.c_str());
     ASSERT_TRUE(killed) << output;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
     EXPECT_NE(output.find("at simulated time"), std::string::npos) << output;
