@@ -23,6 +23,12 @@ constexpr std::string_view kFlaps = "/controls/flight/flaps";
 constexpr std::string_view kCarbHeat = "/controls/engines/current-engine/carb-heat";
 // The 172 holds its throttle through this property, not through /controls/engines/engine.
 constexpr std::string_view kThrottle = "/controls/engines/current-engine/throttle";
+// The wing tanks. The 172 starts with about five gallons in each, an hour's flying at cruise
+// power; with less than the gallon and a half that cannot be used, its engine stops.
+constexpr std::array<std::string_view, 2> kTankCapacity{
+    "/consumables/fuel/tank[0]/capacity-gal_us", "/consumables/fuel/tank[1]/capacity-gal_us"};
+constexpr std::array<std::string_view, 2> kTankLevel{
+    "/consumables/fuel/tank[0]/level-gal_us", "/consumables/fuel/tank[1]/level-gal_us"};
 constexpr std::string_view kIndicatedHeading =
     "/instrumentation/heading-indicator/indicated-heading-deg";
 constexpr std::string_view kRollMode = "/autopilot/KAP140/locks/roll-mode";
@@ -206,11 +212,16 @@ void Bridge::SetPaused(bool paused) {
 }
 
 void Bridge::SetUpCruise() {
-    const std::array<std::string_view, 3> controls{kFlaps, kCarbHeat, kThrottle};
+    const std::array<std::string_view, 5> controls{kFlaps, kCarbHeat, kThrottle,
+                                                   kTankCapacity[0], kTankCapacity[1]};
     RequireProperties(controls);
     Set(kFlaps, 0);
     Set(kCarbHeat, 0);
     Set(kThrottle, kCruiseThrottle);
+    for (std::size_t tank = 0; tank < kTankCapacity.size(); ++tank) {
+        const double capacity = ParseValue(Get(kTankCapacity[tank]));
+        if (capacity > 0) Set(kTankLevel[tank], capacity);
+    }
 }
 
 void Bridge::EngageAutopilot() {

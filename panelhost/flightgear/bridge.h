@@ -90,7 +90,8 @@ public:
     // FlightGear's own pause: the simulated time and everything that runs on it stand still.
     void SetPaused(bool paused);
 
-    // Flaps up, carburettor heat off, kCruiseThrottle, as a pilot sets up the 172 for cruise.
+    // Flaps up, carburettor heat off, kCruiseThrottle and both wing tanks full, as a pilot sets
+    // up the 172 for a long flight.
     void SetUpCruise();
 
     // The KAP140 in heading and altitude hold through its own buttons (AP, HDG, ALT), as the

@@ -277,7 +277,9 @@ const WriteCase kWrites[] = {
     {"cruise", [](Bridge& b) { b.SetUpCruise(); },
      {{"/controls/flight/flaps", "0"},
       {"/controls/engines/current-engine/carb-heat", "0"},
-      {"/controls/engines/current-engine/throttle", "0.8"}}},
+      {"/controls/engines/current-engine/throttle", "0.8"},
+      {"/consumables/fuel/tank[0]/level-gal_us", "21.5"},
+      {"/consumables/fuel/tank[1]/level-gal_us", "21.5"}}},
 };
 
 class Writes : public testing::TestWithParam<WriteCase> {};

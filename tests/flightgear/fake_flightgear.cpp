@@ -99,6 +99,10 @@ FakeFlightGear::FakeFlightGear() {
         {"/controls/flight/flaps", "1"},
         {"/controls/engines/current-engine/carb-heat", "1"},
         {"/controls/engines/current-engine/throttle", "0.75"},
+        {"/consumables/fuel/tank[0]/capacity-gal_us", "21.5"},
+        {"/consumables/fuel/tank[1]/capacity-gal_us", "21.5"},
+        {"/consumables/fuel/tank[0]/level-gal_us", "5.1"},
+        {"/consumables/fuel/tank[1]/level-gal_us", "5.1"},
         {"/instrumentation/heading-indicator/indicated-heading-deg", "62.6"},
     };
     server_ = std::thread([this] { Serve(); });
