@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the stand-in host need, when missing.
+# dpkg-dev and file: CPack's Debian package finds its library dependencies with them.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   libpng-dev libfreetype-dev libcairo2-dev libgeographiclib-dev libsdl2-dev
   xvfb xauth xfonts-base xdotool
   fonts-liberation fonts-dseg locales
+  dpkg-dev file
 )
 # Extra package lists may be appended by scripts that need more (see scripts/test.sh).
 packages+=("$@")

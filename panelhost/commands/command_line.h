@@ -13,6 +13,10 @@ struct ProgramCommand {
     int (*main)(const std::vector<std::string>& arguments);
 };
 
+// `panelhost run`'s line in the help texts, its own and the program's.
+inline constexpr std::string_view kRunUsage =
+    "panelhost run [--module PATH] [--dir DIR] SCENARIO...";
+
 int RunCommandMain(const std::vector<std::string>& arguments);
 int FlyCommandMain(const std::vector<std::string>& arguments);
 int WindowCommandMain(const std::vector<std::string>& arguments);

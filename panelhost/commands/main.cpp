@@ -11,12 +11,12 @@ namespace {
 
 constexpr std::array kCommands = {
     ProgramCommand{
-        "run", "panelhost run [--module PATH] [--dir DIR] SCENARIO...",
+        "run", kRunUsage,
         "Runs scenario files, each against a freshly loaded module in a new empty temporary\n"
         "working directory (removed afterwards), or in DIR with --dir (kept). Prints a\n"
         "FILE:LINE message for each expectation that fails and ends with \"N passed, N failed\".\n"
         "Exit status 0: all held; 1: an expectation failed; 2: a scenario could not be read\n"
-        "or run, or the module could not be loaded.",
+        "or run, or the module could not be loaded. See panelhost run --help.",
         RunCommandMain},
     ProgramCommand{
         "fly", "panelhost fly [PLAN.PLN] [options]",

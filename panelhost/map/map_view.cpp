@@ -115,6 +115,10 @@ MapView FitRoute(const MapScene& scene, int width, int height) {
     return view;
 }
 
+double FitRouteFromAnyPoint(const MapScene& scene, int width, int height) {
+    return std::min(2 * FitRoute(scene, width, height).nm_per_pixel, kMaxNmPerPixel);
+}
+
 MapView Zoomed(const MapView& view, double factor) {
     MapView zoomed = view;
     if (factor > 0) {

@@ -52,6 +52,13 @@ geo::GeoPoint Unproject(const MapView& view, PixelPoint pixel);
 MapView FitRoute(const MapScene& scene, int width, int height);
 constexpr int kFitMarginPx = 48;
 
+// The zoom of a map that moves with the aircraft, centred on it: at it, every waypoint, track
+// point and the aircraft lie on a north-up map of width x height pixels whichever of them the
+// map is centred on. Twice FitRoute's, which frames them around their middle: the points'
+// whole extent then fits in half the room, on either side of the centre. (FitRoute's margins
+// take up the projection's difference between one centre and another.)
+double FitRouteFromAnyPoint(const MapScene& scene, int width, int height);
+
 // The same view zoomed in by `factor` (2: twice the detail; 0.5: twice the area) about its
 // centre, as for a mouse wheel step. The zoom stays between kMinNmPerPixel and kMaxNmPerPixel;
 // a factor of zero or less leaves the view as it is.

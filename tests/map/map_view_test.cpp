@@ -194,6 +194,30 @@ TEST_P(Fit, EveryPointWithinTheMarginsAndTheMapFilled) {
     EXPECT_LT(std::min(slack_x, slack_y), 1.0);
 }
 
+// The moving map's zoom: centred on any waypoint or track point, as it is on the aircraft
+// wherever it flies, the map shows every point.
+TEST_P(Fit, FromAnyPointEveryPointOnTheMap) {
+    const FitCase& c = GetParam();
+    MapScene scene;
+    scene.route = c.route;
+    scene.track = c.track;
+    if (c.titled) scene.title = "title";
+    std::vector<GeoPoint> points = c.route;
+    points.insert(points.end(), c.track.begin(), c.track.end());
+    const double nm_per_pixel = moving_map::FitRouteFromAnyPoint(scene, c.width, c.height);
+    for (GeoPoint centre : points) {
+        MapView view = FitRoute(scene, c.width, c.height);
+        view.centre = centre;
+        view.nm_per_pixel = nm_per_pixel;
+        for (GeoPoint point : points) {
+            const PixelPoint p = Project(view, point);
+            EXPECT_TRUE(p.x >= 0 && p.x <= c.width && p.y >= 0 && p.y <= c.height)
+                << "centred on " << centre.lat_deg << " " << centre.lon_deg << ", "
+                << point.lat_deg << " " << point.lon_deg << " lies at " << p.x << " " << p.y;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, Fit, testing::ValuesIn(kFitCases), CaseName());
 
 TEST(Fit, AnEmptySceneGivesTheDefaultView) {

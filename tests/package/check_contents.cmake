@@ -1,10 +1,22 @@
 # Unpacks a package into a fresh folder and compares the files in it with the expected set:
 # each of FILES, and every guide file of GUIDES (the source tree's docs/, those matching
-# GUIDE_PATTERNS) under docs/, all in the one folder TOP; nothing missing, nothing else.
-#   ARCHIVE  the package      UNPACK  the folder to unpack into (emptied first)
+# GUIDE_PATTERNS) under GUIDES_INTO (default docs), all in the one folder TOP; nothing missing,
+# nothing else.
+#   ARCHIVE  the package: a zip, a tarball, or a Debian package (its files, by dpkg-deb)
+#   UNPACK   the folder to unpack into (emptied first)
 file(REMOVE_RECURSE ${UNPACK})
 file(MAKE_DIRECTORY ${UNPACK})
-file(ARCHIVE_EXTRACT INPUT ${ARCHIVE} DESTINATION ${UNPACK})
+if(ARCHIVE MATCHES "\\.deb$")
+  execute_process(COMMAND dpkg-deb -x ${ARCHIVE} ${UNPACK} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb cannot unpack ${ARCHIVE}: ${status}")
+  endif()
+else()
+  file(ARCHIVE_EXTRACT INPUT ${ARCHIVE} DESTINATION ${UNPACK})
+endif()
+if(NOT DEFINED GUIDES_INTO)
+  set(GUIDES_INTO docs)
+endif()
 
 file(GLOB top_entries RELATIVE ${UNPACK} LIST_DIRECTORIES true ${UNPACK}/*)
 if(NOT top_entries STREQUAL TOP)
@@ -14,7 +26,7 @@ endif()
 set(expected ${FILES})
 foreach(pattern IN LISTS GUIDE_PATTERNS)
   file(GLOB_RECURSE guides RELATIVE ${GUIDES} LIST_DIRECTORIES false ${GUIDES}/${pattern})
-  list(TRANSFORM guides PREPEND docs/)
+  list(TRANSFORM guides PREPEND ${GUIDES_INTO}/)
   list(APPEND expected ${guides})
 endforeach()
 file(GLOB_RECURSE found RELATIVE ${UNPACK}/${TOP} LIST_DIRECTORIES false ${UNPACK}/${TOP}/*)

@@ -40,7 +40,7 @@ void MapArea::Redraw(const MapInputs& inputs, MapSettings& settings, const Pixel
     scene.track = *inputs.track;
 
     if (!settings.nm_per_pixel && !scene.route.empty()) {
-        settings.nm_per_pixel = moving_map::FitRoute(scene, box.width, box.height).nm_per_pixel;
+        settings.nm_per_pixel = moving_map::FitRouteFromAnyPoint(scene, box.width, box.height);
     }
     moving_map::MapView view;
     view.centre = scene.aircraft->position;

@@ -25,7 +25,8 @@ struct MapInputs {
 };
 
 struct MapSettings {
-    std::optional<double> nm_per_pixel;   // empty: the zoom that frames the whole route
+    std::optional<double> nm_per_pixel;   // empty: the zoom that shows the whole route from
+                                          // anywhere on it
     bool track_up = false;
 };
 
@@ -42,8 +43,8 @@ public:
     MapArea& operator=(const MapArea&) = delete;
 
     // Shows the map in `box` of the context, `now_s` being the real time in seconds. The first
-    // time a route is there without a zoom chosen, the zoom that frames it is kept in
-    // `settings`.
+    // time a route is there without a zoom chosen, the zoom at which the whole route shows with
+    // the aircraft anywhere on it (moving_map::FitRouteFromAnyPoint) is kept in `settings`.
     void Draw(cairo_t* cr, const MapInputs& inputs, MapSettings& settings, const PixelBox& box,
               double now_s);
     // The zoom after a wheel step: `factor` above 1 shows more detail.
