@@ -15,7 +15,7 @@ namespace {
 
 TEST(MapArea, ItsZoomShowsTheWholeSampleRouteFromEveryWaypoint) {
     const std::vector<flight::Waypoint> route =
-        flight::ReadPlanRoute(INS_SOURCE_DIR "/examples/sample-route.PLN");
+        flight::ReadPlanRoute(INS_SOURCE_DIR "/examples/sample-route.PLN").waypoints;
     ASSERT_EQ(route.size(), 13u);
     const PixelBox box = window::LayoutAtScale(1).map;
     cairo_surface_t* surface =
