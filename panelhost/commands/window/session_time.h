@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-#include "host/panel_interface.h"
+#include "host/host_units.h"
 
 namespace window {
 
