@@ -101,9 +101,8 @@ if(DEB IN_LIST INS_PACKAGE_GENERATOR)
   set(CPACK_DEBIAN_PACKAGE_SECTION misc)
   # Below the summary, CPACK_PACKAGE_DESCRIPTION_SUMMARY.
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-      "panelhost loads the QOR_INS.gau gauge module as a flight simulator's panel system does,
-runs scenarios against it, flies a simulated aircraft with it and shows it in a window. The
-module is the Linux build. The README and the guides are in /usr/share/doc/qor-ins.")
+      "panelhost loads the INS module QOR_INS.gau, runs scenarios against it, flies a simulated
+aircraft with it and shows it in a window. The module is the Linux build. The README and the guides are in /usr/share/doc/qor-ins.")
   # The libraries: whatever the binaries need, found from them. The fonts panelhost loads by
   # file (panelhost/drawing/font_files.h) no binary names, so they are named here.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
