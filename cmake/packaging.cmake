@@ -19,6 +19,7 @@ foreach(pattern IN LISTS INS_GUIDE_PATTERNS)
 endforeach()
 
 if(WIN32)
+  install(TARGETS fssound_waveout RUNTIME DESTINATION .)   # FSSOUND.DLL, the click's library
   install(TARGETS qor_ins LIBRARY DESTINATION .)
   set(INS_PACKAGE_GENERATOR ZIP)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
