@@ -9,8 +9,9 @@
 #            `apt-get install ./qor-ins_VERSION_ARCH.deb`, which brings the libraries the
 #            binaries need (found from them by dpkg-shlibdeps) and the fonts panelhost draws with.
 # The program's folder holds what it finds beside itself, as in the build tree: panelhost finds
-# QOR_INS.gau and examples/sample-route.PLN there (panelhost/modulehost/beside_program.h) and the
-# sound library through its RPATH, $ORIGIN. The tarball's folder is its top; the Debian package's
+# QOR_INS.gau, examples/sample-route.PLN and the sound libraries there
+# (panelhost/modulehost/beside_program.h): the counting stand-in beside itself and the one that
+# plays, for `window`, in sound/. The tarball's folder is its top; the Debian package's
 # is /usr/libexec/qor-ins, with /usr/bin/panelhost a link to the program there.
 # The guides, their pictures and the scenarios that draw them: whatever docs/ holds of these
 # kinds, in its own folders. The package test expects every such file of the source tree's docs/
@@ -35,11 +36,16 @@ function(ins_install_host program_destination component)
   install(TARGETS panelhost RUNTIME DESTINATION ${program_destination} COMPONENT ${component})
   install(TARGETS qor_ins fssound LIBRARY DESTINATION ${program_destination}
           COMPONENT ${component})
+  if(TARGET fssound_sdl)
+    install(TARGETS fssound_sdl LIBRARY DESTINATION ${program_destination}/sound
+            COMPONENT ${component})
+  endif()
   install(FILES ${PROJECT_SOURCE_DIR}/examples/sample-route.PLN
           DESTINATION ${program_destination}/examples COMPONENT ${component})
 endfunction()
 
 if(WIN32)
+  install(TARGETS fssound_waveout RUNTIME DESTINATION .)   # FSSOUND.DLL, the click's library
   install(TARGETS qor_ins LIBRARY DESTINATION .)
   ins_install_guides(. Unspecified)
   set(INS_PACKAGE_GENERATOR ZIP)
