@@ -9,8 +9,9 @@
 #            `apt-get install ./qor-ins_VERSION_ARCH.deb`, which brings the libraries the
 #            binaries need (found from them by dpkg-shlibdeps) and the fonts panelhost draws with.
 # The program's folder holds what it finds beside itself, as in the build tree: panelhost finds
-# QOR_INS.gau and examples/sample-route.PLN there (panelhost/modulehost/beside_program.h) and the
-# sound library through its RPATH, $ORIGIN. The tarball's folder is its top; the Debian package's
+# QOR_INS.gau, examples/sample-route.PLN and the sound libraries there
+# (panelhost/modulehost/beside_program.h): the counting stand-in beside itself and the one that
+# plays, for `window`, in sound/. The tarball's folder is its top; the Debian package's
 # is /usr/libexec/qor-ins, with /usr/bin/panelhost a link to the program there.
 # The guides, their pictures and the scenarios that draw them: whatever docs/ holds of these
 # kinds, in its own folders. The package test expects every such file of the source tree's docs/
@@ -35,11 +36,16 @@ function(ins_install_host program_destination component)
   install(TARGETS panelhost RUNTIME DESTINATION ${program_destination} COMPONENT ${component})
   install(TARGETS qor_ins fssound LIBRARY DESTINATION ${program_destination}
           COMPONENT ${component})
+  if(TARGET fssound_sdl)
+    install(TARGETS fssound_sdl LIBRARY DESTINATION ${program_destination}/sound
+            COMPONENT ${component})
+  endif()
   install(FILES ${PROJECT_SOURCE_DIR}/examples/sample-route.PLN
           DESTINATION ${program_destination}/examples COMPONENT ${component})
 endfunction()
 
 if(WIN32)
+  install(TARGETS fssound_waveout RUNTIME DESTINATION .)   # FSSOUND.DLL, the click's library
   install(TARGETS qor_ins LIBRARY DESTINATION .)
   ins_install_guides(. Unspecified)
   set(INS_PACKAGE_GENERATOR ZIP)
@@ -101,9 +107,8 @@ if(DEB IN_LIST INS_PACKAGE_GENERATOR)
   set(CPACK_DEBIAN_PACKAGE_SECTION misc)
   # Below the summary, CPACK_PACKAGE_DESCRIPTION_SUMMARY.
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-      "panelhost loads the QOR_INS.gau gauge module as a flight simulator's panel system does,
-runs scenarios against it, flies a simulated aircraft with it and shows it in a window. The
-module is the Linux build. The README and the guides are in /usr/share/doc/qor-ins.")
+      "panelhost loads the INS module QOR_INS.gau, runs scenarios against it, flies a simulated
+aircraft with it and shows it in a window. The module is the Linux build. The README and the guides are in /usr/share/doc/qor-ins.")
   # The libraries: whatever the binaries need, found from them. The fonts panelhost loads by
   # file (panelhost/drawing/font_files.h) no binary names, so they are named here.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -23,7 +23,10 @@ wineserver=$(dirname "$wine64")/wineserver
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver || echo wineserver)
 prefix=$1
 shift
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# DLL overrides of a test's own (INS_WINE_DLLOVERRIDES, e.g. "winealsa.drv=d") follow the
+# prefix's; one in the caller's WINEDLLOVERRIDES is not taken.
+export WINEPREFIX="$prefix" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=${INS_WINE_DLLOVERRIDES:+;$INS_WINE_DLLOVERRIDES}"
 
 # Under qemu-i386 (7.2) a 32-bit guest is given the whole 4 GiB, and on some kernels wine then
 # finds the fixed address of its shared user data taken and stops with "failed to map the shared

@@ -74,3 +74,7 @@ FSSOUND_EXPORT void FsSoundReset() {
 static_assert(std::is_same_v<decltype(&RegisterRes), SoundRegisterResFunction>);
 static_assert(std::is_same_v<decltype(&Play), SoundPlayFunction>);
 static_assert(std::is_same_v<decltype(&Unregister), SoundUnregisterFunction>);
+// The controls too, in the forms a host looks them up by.
+static_assert(std::is_same_v<decltype(&FsSoundSetMode), FsSoundSetModeFunction>);
+static_assert(std::is_same_v<decltype(&FsSoundClickCount), FsSoundClickCountFunction>);
+static_assert(std::is_same_v<decltype(&FsSoundReset), FsSoundResetFunction>);

@@ -1,14 +1,12 @@
 // Control side of the stand-in sound library, for the stand-in host and the tests: how the
-// library behaves and what it has played. Exported beside RegisterRes, Play and Unregister.
+// library behaves and what it has played. Exported beside RegisterRes, Play and Unregister;
+// the real libraries (fssound/sdl, fssound/waveout) have none of it. A host that loads the
+// library at run time looks these up by the names below (panelhost/modulehost/sound_choice.h).
 #pragma once
 
 #include <cstdint>
 
-#if defined(_WIN32)
-#define FSSOUND_EXPORT __declspec(dllexport)
-#else
-#define FSSOUND_EXPORT __attribute__((visibility("default")))
-#endif
+#include "fssound/fssound_export.h"
 
 enum FsSoundMode : std::int32_t {
     FSSOUND_OK = 0,             // registration and playing work
@@ -25,3 +23,11 @@ FSSOUND_EXPORT std::int32_t FsSoundRegisteredCount();
 // Back to FSSOUND_OK with all counts 0.
 FSSOUND_EXPORT void FsSoundReset();
 }
+
+// The controls' calling forms and export names, for a host that looks them up.
+using FsSoundSetModeFunction = void (*)(std::int32_t mode);
+inline constexpr char FSSOUND_SET_MODE[] = "FsSoundSetMode";
+using FsSoundClickCountFunction = std::int32_t (*)();
+inline constexpr char FSSOUND_CLICK_COUNT[] = "FsSoundClickCount";
+using FsSoundResetFunction = void (*)();
+inline constexpr char FSSOUND_RESET[] = "FsSoundReset";

@@ -1,6 +1,7 @@
 // The sound library the click goes through, as any module sees it: the file it is found by at
 // run time, and the names and calling forms of its three entry points. The module binds them
-// when it first needs them; the stand-in library exports them.
+// when it first needs them; the libraries of fssound/ export them, and are built under that
+// file name (fssound/CMakeLists.txt reads it from here).
 #pragma once
 
 #include <cstdint>

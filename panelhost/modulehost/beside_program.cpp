@@ -1,5 +1,7 @@
-// The program's own folder, and the module and the sample plan found in it.
+// The program's own folder, and the module, the sample plan and the sound libraries found in it.
 #include "panelhost/modulehost/beside_program.h"
+
+#include "host/sound_interface.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -27,4 +29,12 @@ std::filesystem::path DefaultModulePath() {
 
 std::filesystem::path SamplePlanPath() {
     return ProgramDirectory() / "examples" / "sample-route.PLN";
+}
+
+std::filesystem::path CountingSoundLibraryPath() {
+    return ProgramDirectory() / SOUND_LIBRARY_FILE;
+}
+
+std::filesystem::path PlayingSoundLibraryPath() {
+    return ProgramDirectory() / "sound" / SOUND_LIBRARY_FILE;
 }

@@ -5,6 +5,7 @@
 
 #include "panelhost/modulehost/element_chain.h"
 #include "panelhost/modulehost/mouse_areas.h"
+#include "panelhost/modulehost/sound_choice.h"
 
 PanelHost* PanelHost::active_ = nullptr;
 
@@ -24,6 +25,7 @@ PanelHost::PanelHost(const std::filesystem::path& module_path, PanelPainter* pai
     table_.ElementListKill = OnKill;
     table_.TriggerKeyEvent = OnTriggerKeyEvent;
     table_.LookupVar = OnLookupVar;
+    ChosenSoundLibrary();   // the one the module will find, unless the command chose already
 
     active_ = this;
     try {

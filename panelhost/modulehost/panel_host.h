@@ -2,9 +2,11 @@
 // serves its calls through a function table, and drives it cycle by cycle. One PanelHost can
 // be alive at a time, since the module reaches the host through plain function pointers.
 //
-// Load: the function table goes into ImportTable first; then for each gauge in the module's
-// order the callback with service 2 and the resource handle, install, initialize. Close (also
-// done by the destructor): for each gauge service 12 and kill, then the module is unloaded.
+// Load: a sound library is chosen unless one was (sound_choice.h: by default the counting
+// stand-in); the module is loaded and the function table goes into its ImportTable before
+// anything of it is called; then for each gauge in the module's order the callback with
+// service 2 and the resource handle, install, initialize. Close (also done by the destructor):
+// for each gauge service 12 and kill, then the module is unloaded.
 // The panel is drawn by a painter the host is given; without one the host serves the module the
 // same and draws nothing.
 #pragma once

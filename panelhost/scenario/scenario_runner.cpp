@@ -7,11 +7,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "fssound/fssound_control.h"
 #include "panelhost/drawing/code_page.h"
 #include "panelhost/drawing/panel_picture.h"
 #include "panelhost/drawing/png_writer.h"
+#include "panelhost/modulehost/beside_program.h"
 #include "panelhost/modulehost/panel_host.h"
+#include "panelhost/modulehost/sound_choice.h"
 #include "panelhost/modulehost/work_directory.h"
 #include "panelhost/scenario/scenario_parser.h"
 
@@ -30,6 +31,16 @@ struct ExpectationFailed : std::runtime_error {
 struct StepError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The stand-in's controls, which `sound` lines and `expect clicks` need.
+const SoundControls& CountingSound() {
+    const SoundChoice& sound = ChosenSoundLibrary();
+    if (sound.controls.counting()) return sound.controls;
+    throw StepError(sound.file.empty()
+                        ? "no sound library that counts clicks: " +
+                              CountingSoundLibraryPath().string() + " is missing"
+                        : "the sound library " + sound.file.string() + " counts no clicks");
+}
 
 std::string Quoted(std::string_view utf8) {
     std::string out;
@@ -116,7 +127,7 @@ public:
         fs::remove(step.name, error);
         if (error) throw StepError("cannot remove " + step.name + ": " + error.message());
     }
-    void operator()(const Sound& step) { FsSoundSetMode(step.mode); }
+    void operator()(const Sound& step) { CountingSound().set_mode(step.mode); }
 
     void operator()(const ExpectText& step) {
         const auto text = host_.Text(step.element);
@@ -149,7 +160,7 @@ public:
         }
     }
     void operator()(const ExpectClicks& step) {
-        const std::int64_t clicks = FsSoundClickCount();
+        const std::int64_t clicks = CountingSound().click_count();
         if (clicks != step.count) {
             throw ExpectationFailed("expected " + std::to_string(step.count) + " clicks, got " +
                                     std::to_string(clicks));
@@ -220,10 +231,11 @@ std::size_t LeadingSoundSteps(const Scenario& scenario) {
 
 Outcome RunScenario(const Scenario& scenario, const RunOptions& options, std::ostream& out,
                     std::ostream& errors) {
-    FsSoundReset();
+    const SoundControls& sound = ChosenSoundLibrary().controls;
+    if (sound.counting()) sound.reset();
     const std::size_t before_load = LeadingSoundSteps(scenario);
     for (std::size_t i = 0; i < before_load; ++i) {
-        FsSoundSetMode(std::get<Sound>(scenario.steps[i].command).mode);
+        CountingSound().set_mode(std::get<Sound>(scenario.steps[i].command).mode);
     }
     PanelPicture panel;
     std::optional<PanelHost> host;

@@ -94,7 +94,8 @@ const char* SoundModeWord(std::int32_t mode) {
 }  // namespace
 
 SessionRecorder::SessionRecorder(const fs::path& path, const RecordOptions& options)
-    : path_(path), clicks_at_start_(FsSoundClickCount()) {
+    : path_(path), sound_(ChosenSoundLibrary().controls) {
+    if (sound_.counting()) clicks_at_start_ = sound_.click_count();
     file_.reset(std::fopen(path.string().c_str(), "wb"));
     if (!file_) Fail("cannot write the recording");
     std::string heading =
@@ -242,7 +243,11 @@ void SessionRecorder::Finish(const PanelHost& host) {
     const std::optional<std::uint32_t> bug = host.LastEventValue(EVENT_HEADING_BUG_SET);
     text += bug ? "expect bug " + std::to_string(static_cast<std::int32_t>(*bug)) + "\n"
                 : std::string("expect bug none\n");
-    text += "expect clicks " + std::to_string(FsSoundClickCount() - clicks_at_start_) + "\n";
+    if (sound_.counting()) {
+        text += "expect clicks " + std::to_string(sound_.click_count() - clicks_at_start_) + "\n";
+    } else {
+        text += "# No clicks expected: the session's sound library played them and counts none.\n";
+    }
     for (const UnitFile& unit_file : kUnitFiles) {
         if (!unit_file.written_by_unit) continue;
         const std::vector<fs::path> spellings = SpellingsOf(unit_file.name);

@@ -20,6 +20,7 @@
 
 #include "fssound/fssound_control.h"
 #include "host/elements.h"
+#include "panelhost/modulehost/sound_choice.h"
 
 class PanelHost;
 
@@ -32,7 +33,8 @@ public:
 struct RecordOptions {
     // Comment lines under the recording's heading: how and where the session was flown.
     std::vector<std::string> description;
-    // The stand-in sound library's behaviour for the whole session.
+    // The stand-in sound library's behaviour for the whole session, written as its heading's
+    // `sound` line.
     std::int32_t sound_mode = FSSOUND_OK;
 };
 
@@ -67,8 +69,10 @@ public:
 
     // After the session's last step: checks that the host ran the recorded session (its tick and
     // the variables recorded), then appends the expectations (displays, lamps and switch images,
-    // heading bug, click sounds, the unit's files) and closes the file. Throws RecordError when
-    // the host's state is not the recorded session's, or the file cannot be written.
+    // heading bug, click sounds, the unit's files) and closes the file. The clicks are expected
+    // only when the sound library chosen (panelhost/modulehost/sound_choice.h) counts them.
+    // Throws RecordError when the host's state is not the recorded session's, or the file
+    // cannot be written.
     void Finish(const PanelHost& host);
 
     const std::filesystem::path& path() const { return path_; }
@@ -94,5 +98,6 @@ private:
     std::int64_t cycles_ = 0;
     std::int64_t pending_ticks_ = 0;   // cycles of the `tick` line that ends the file
     long tick_line_at_ = 0;
+    SoundControls sound_;              // of the library chosen when the recording began
     std::int32_t clicks_at_start_ = 0;
 };

@@ -25,6 +25,7 @@
 #include "panelhost/flightgear/endpoint.h"
 #include "panelhost/flightgear/properties.h"
 #include "panelhost/flightgear/property_client.h"
+#include "tests/support/flight_summary.h"
 
 namespace {
 
@@ -42,41 +43,6 @@ std::string FlyCommand(const fs::path& out) {
            "' --flightgear 127.0.0.1:" + Env("FLIGHTGEAR_PORT") + " --speed-up " +
            Env("FLIGHTGEAR_SPEED_UP") + " --out '" + out.string() + "' " +
            Env("FLIGHTGEAR_FLY_OPTIONS") + " 2>&1";
-}
-
-struct Summary {
-    std::string end;
-    double flight_time_s = 0;
-    int heading_bug = -1;
-    std::vector<double> leg_max_off_nm;
-    std::vector<std::pair<int, double>> passages;   // waypoint, closest approach
-};
-
-Summary ReadSummary(const fs::path& file) {
-    Summary summary;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string key;
-        words >> key;
-        if (key == "end") words >> summary.end;
-        if (key == "flight_time_s") words >> summary.flight_time_s;
-        if (key == "heading_bug") words >> summary.heading_bug;
-        if (key == "leg") {
-            int leg = 0;
-            double off = 0;
-            words >> leg >> off;
-            summary.leg_max_off_nm.push_back(off);
-        }
-        if (key == "passage") {
-            int waypoint = 0;
-            double time_s = 0, closest = 0;
-            words >> waypoint >> time_s >> closest;
-            summary.passages.emplace_back(waypoint, closest);
-        }
-    }
-    return summary;
 }
 
 struct TrackSummary {
@@ -124,7 +90,7 @@ TEST(FlightGearFlight, TheUnitFliesTheShortRouteToItsLastWaypoint) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
     std::printf("%s(%.0f s wall clock in all)\n", output.c_str(), wall_s);
 
-    const Summary summary = ReadSummary(out / "summary.txt");
+    const FlightSummary summary = ReadFlightSummary(out / "summary.txt");
     EXPECT_EQ(summary.end, "reached_last");
     ASSERT_EQ(summary.passages.size(), 5u) << output;
     const TrackSummary track = ReadTrack(out / "track.csv");
@@ -138,14 +104,14 @@ TEST(FlightGearFlight, TheUnitFliesTheShortRouteToItsLastWaypoint) {
     const double radius_nm = TurnRadiusNm(track.max_ground_speed_kt);
     std::printf("turn radius at %.1f kt: %.2f NM\n", track.max_ground_speed_kt, radius_nm);
     for (std::size_t i = 0; i < summary.passages.size(); ++i) {
-        EXPECT_EQ(summary.passages[i].first, static_cast<int>(i) + 1);
+        EXPECT_EQ(summary.passages[i].waypoint, static_cast<int>(i) + 1);
         if (i > 0) {
-            EXPECT_LE(summary.passages[i].second, radius_nm) << "waypoint " << i + 1;
+            EXPECT_LE(summary.passages[i].closest_nm, radius_nm) << "waypoint " << i + 1;
         }
     }
-    ASSERT_EQ(summary.leg_max_off_nm.size(), 4u);
-    for (std::size_t leg = 1; leg < summary.leg_max_off_nm.size(); ++leg) {
-        EXPECT_LE(summary.leg_max_off_nm[leg], radius_nm) << "leg " << leg + 1;
+    ASSERT_EQ(summary.leg_max_off_route_nm.size(), 4u);
+    for (std::size_t leg = 1; leg < summary.leg_max_off_route_nm.size(); ++leg) {
+        EXPECT_LE(summary.leg_max_off_route_nm[leg], radius_nm) << "leg " << leg + 1;
     }
 
     // FlightGear's autopilot has the heading the unit last sent.
@@ -187,7 +153,7 @@ TEST(FlightGearGone, TheFlightStopsWithWhatItHas) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
     EXPECT_NE(output.find("at simulated time"), std::string::npos) << output;
     EXPECT_NE(output.find(" of 5 waypoints passed"), std::string::npos) << output;
-    const Summary summary = ReadSummary(out / "summary.txt");
+    const FlightSummary summary = ReadFlightSummary(out / "summary.txt");
     EXPECT_EQ(summary.end, "aircraft_lost");
     EXPECT_GT(summary.flight_time_s, 0);
     EXPECT_GE(ReadTrack(out / "track.csv").rows, static_cast<int>(summary.flight_time_s));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/case_name.h"
+#include "tests/support/flight_summary.h"
 #include "tests/support/work_dir.h"
 
 namespace {
@@ -53,45 +54,6 @@ constexpr const char* kShortPlan =
     "waypoint.2=THREE, I, N47* 20.00', W121* 25.00', +010000.00,\n"
     "waypoint.3=FOUR, I, N47* 10.00', W121* 05.00', +010000.00,\n";
 
-struct Summary {
-    std::string end;
-    double route_nm = 0;
-    double max_off_route_nm = -1;
-    std::vector<double> leg_max_off_route_nm;
-    struct Passage {
-        int waypoint;
-        double time_s;
-        double closest_nm;
-    };
-    std::vector<Passage> passages;
-};
-
-Summary ReadSummary(const std::filesystem::path& file) {
-    Summary summary;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string key;
-        words >> key;
-        if (key == "end") words >> summary.end;
-        if (key == "route_nm") words >> summary.route_nm;
-        if (key == "max_off_route_nm") words >> summary.max_off_route_nm;
-        if (key == "leg") {
-            int leg = 0;
-            double off = 0;
-            words >> leg >> off;
-            summary.leg_max_off_route_nm.push_back(off);
-        }
-        if (key == "passage") {
-            Summary::Passage p{};
-            words >> p.waypoint >> p.time_s >> p.closest_nm;
-            summary.passages.push_back(p);
-        }
-    }
-    return summary;
-}
-
 bool IsPng(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     char signature[8] = {};
@@ -124,7 +86,7 @@ TEST_P(ShortFlight, PassesEveryWaypointInOrderAndEndsAtTheLast) {
     EXPECT_NE(run.output.find("the unit reached its last waypoint (04)"), std::string::npos)
         << run.output;
 
-    const Summary summary = ReadSummary(out / "summary.txt");
+    const FlightSummary summary = ReadFlightSummary(out / "summary.txt");
     EXPECT_EQ(summary.end, "reached_last");
     ASSERT_EQ(summary.passages.size(), 4u) << run.output;
     for (int i = 0; i < 4; ++i) {

@@ -129,8 +129,8 @@ owner() {
 }
 
 # Every library an installed binary names: the package it comes from is a dependency, unless
-# it is the package's own (the sound library beside panelhost).
-for name in panelhost QOR_INS.gau libfssound.so; do
+# it is the package's own.
+for name in panelhost QOR_INS.gau libfssound.so sound/libfssound.so; do
   binary=/usr/libexec/qor-ins/$name
   libraries=$(ldd "$binary")
   for needed in $(readelf -d "$binary" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p'); do

@@ -8,10 +8,25 @@
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "host/unit_files.h"
 #include "panelhost/modulehost/mouse_areas.h"
 #include "panelhost/modulehost/panel_host.h"
+#include "panelhost/modulehost/sound_choice.h"
 #include "panelhost/scenario/session_recorder.h"
+
+// The sessions click through the counting stand-in sound library, chosen before any test makes
+// a recorder or a host (the first choice holds for the process), so that the recordings expect
+// their clicks and the replays count them.
+class StandInSound : public testing::Environment {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(ChooseSoundLibrary({FSSOUND_STAND_IN}).controls.counting()) << FSSOUND_STAND_IN;
+    }
+};
+inline testing::Environment* const kStandInSound =
+    testing::AddGlobalTestEnvironment(new StandInSound);
 
 inline std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

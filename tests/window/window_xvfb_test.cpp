@@ -1,7 +1,8 @@
 // `panelhost window` on a real X server (Xvfb, started here on a display of its own) driven by
 // real input events from xdotool: a waypoint keyed on the face and the keyboard, compared pixel
-// for pixel with the host's own drawing; WPT INC held down; a recorded session replayed;
-// Escape; no display at all.
+// for pixel with the host's own drawing; WPT INC held down; a recorded session replayed; the
+// clicks heard; Escape; no display at all. The window plays its clicks into SDL's "dummy" audio
+// driver, silent, unless a test asks for another.
 #include <gtest/gtest.h>
 
 #include <png.h>
@@ -11,17 +12,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "fssound/wave_file.h"
 #include "panel/face_table.h"
 #include "tests/support/case_name.h"
 #include "tests/support/skip_or_fail.h"
@@ -184,14 +189,16 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // Starts the window and waits until it is mapped; its X window id.
-    std::string Open(std::vector<std::string> args) {
+    // Starts the window and waits until it is mapped; its X window id. `env` comes after the
+    // display and the audio driver, so it may set another driver.
+    std::string Open(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
         std::vector<std::string> argv = {PANELHOST_PATH, "window", "--dir", dir_.string(),
                                          "--stats"};
         argv.insert(argv.end(), args.begin(), args.end());
-        window_ = std::make_unique<Child>(argv,
-                                          std::vector<std::string>{"DISPLAY=" + g_server->display()},
-                                          dir_ / "stdout.txt");
+        std::vector<std::string> settings = {"DISPLAY=" + g_server->display(),
+                                             "SDL_AUDIODRIVER=dummy"};
+        settings.insert(settings.end(), env.begin(), env.end());
+        window_ = std::make_unique<Child>(argv, settings, dir_ / "stdout.txt");
         std::string id = g_server->Run("timeout 10 xdotool search --sync --onlyvisible --pid " +
                                        std::to_string(window_->pid()) + " --name 'QOR INS'");
         id = id.substr(0, id.find('\n'));
@@ -421,6 +428,50 @@ TEST_F(RecordedSession, ReplaysWithEveryExpectationHolding) {
     const auto [changed_status, changed_output] = Replay(dir_ / "changed.scn", "changed");
     EXPECT_EQ(changed_status, 1) << changed_output;
     EXPECT_NE(changed_output.find("expected"), std::string::npos) << changed_output;
+}
+
+// The click's samples as the module carries them (resources/click.wav).
+std::vector<std::uint8_t> ClickSamples() {
+    const std::string file = ReadFile(fs::path(RESOURCE_DIR) / "click.wav");
+    const auto wave = ReadWave(std::span(reinterpret_cast<const std::uint8_t*>(file.data()),
+                                         file.size()));
+    return wave ? std::vector<std::uint8_t>(wave->samples.begin(), wave->samples.end())
+                : std::vector<std::uint8_t>{};
+}
+
+// How often `part` occurs in `whole`, occurrences not overlapping.
+int Occurrences(const std::string& whole, const std::vector<std::uint8_t>& part) {
+    const std::string_view wanted(reinterpret_cast<const char*>(part.data()), part.size());
+    int count = 0;
+    for (std::size_t at = whole.find(wanted); at != std::string::npos;
+         at = whole.find(wanted, at + wanted.size())) {
+        ++count;
+    }
+    return count;
+}
+
+// The selector and the switch click when they move (cdu/mode_keys.cpp): F5 turns the selector
+// from WPT to POS, F5 again finds it there and does nothing, m turns the switch from AUTO to
+// MAN. The window's sound library plays each click through SDL's audio, and SDL's "disk" driver
+// writes what plays to a file, where the click's 1561 samples lie whole, once for each click.
+TEST_F(WindowTest, KeysThatMoveTheSelectorAndTheSwitchAreHeard) {
+    const fs::path played = dir_ / "audio.raw";
+    const std::string window = Open(
+        {"--scale", "1"}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + played.string()});
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    std::this_thread::sleep_for(300ms);
+    for (const char* key : {"F5", "F5", "m"}) {
+        Keys(key);
+        std::this_thread::sleep_for(400ms);   // the click lasts 71 ms
+    }
+    Keys("Escape");
+    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+
+    const std::vector<std::uint8_t> click = ClickSamples();
+    ASSERT_EQ(click.size(), 1561u * 2);
+    const std::string audio = ReadFile(played);
+    EXPECT_GT(audio.size(), click.size() * 2);
+    EXPECT_EQ(Occurrences(audio, click), 2) << audio.size() << " bytes played";
 }
 
 TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsTwo) {

@@ -27,6 +27,7 @@
 #include "panelhost/geo/geodesic.h"
 #include "panelhost/modulehost/beside_program.h"
 #include "panelhost/modulehost/panel_host.h"
+#include "panelhost/modulehost/sound_choice.h"
 #include "panelhost/modulehost/work_directory.h"
 
 namespace fs = std::filesystem;
@@ -380,6 +381,10 @@ int Run(const WindowOptions& options) {
     const std::optional<fs::path> record =
         options.record ? std::optional<fs::path>(fs::absolute(*options.record)) : std::nullopt;
     WorkDirectory work(options.dir);
+    // The click is heard through the library that plays it (fssound/sdl), when it lies beside
+    // the program; else it is counted by the stand-in, silently. Chosen before the recorder,
+    // which asks whether the clicks are counted.
+    ChooseSoundLibrary({PlayingSoundLibraryPath(), CountingSoundLibraryPath()});
     // Made before the module is loaded, so the recording starts from the unit's files as the
     // module will first find them.
     std::unique_ptr<SessionRecorder> recorder;
