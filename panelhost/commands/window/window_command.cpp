@@ -352,6 +352,7 @@ void PrintStats(const UnitSession& session, const FrameStats& frames) {
               << "\nframe_ms_mean "
               << (frames.frames > 1 ? 1000 * frames.total_s / (frames.frames - 1) : 0.0)
               << "\nframe_ms_max " << 1000 * frames.max_s << "\n";
+    if (session.heading_bug()) std::cout << "heading_bug " << *session.heading_bug() << "\n";
     for (const ToChange& change : session.to_changes()) {
         std::cout << "to_wpt " << change.cycle << " " << change.to_wpt << "\n";
     }
@@ -363,7 +364,12 @@ int Run(const WindowOptions& options) {
     const fs::path module = fs::absolute(options.module.value_or(DefaultModulePath()));
     // FlightGear's aircraft flies where it is; the simulated one starts on the plan.
     std::optional<flight::Aircraft> aircraft;
-    if (!options.flightgear) aircraft = StartAircraft(options, plan.empty() ? SamplePlanPath() : plan);
+    std::optional<FlightGearBinding> flightgear;
+    if (options.flightgear) {
+        flightgear.emplace(*options.flightgear);
+    } else {
+        aircraft = StartAircraft(options, plan.empty() ? SamplePlanPath() : plan);
+    }
 
     SdlVideo video;
     if (!video.ok()) {
@@ -393,8 +399,6 @@ int Run(const WindowOptions& options) {
             *record, RecordOptions{{"Recorded by panelhost window" +
                                     (plan.empty() ? std::string() : " on " + plan.filename().string())}});
     }
-    std::optional<FlightGearBinding> flightgear;
-    if (options.flightgear) flightgear.emplace(*options.flightgear);
     PanelPicture panel;
     PanelHost host(module, &panel);
     std::optional<UnitSession> unit_session;
