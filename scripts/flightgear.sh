@@ -2,9 +2,11 @@
 # Flies FlightGear's Cessna 172 with the INS: installs FlightGear when it is missing, builds
 # panelhost, starts FlightGear with the 172 in the air at the plan's first waypoint heading for
 # the second (5,000 ft, engine running, property server on a free local port, under a session
-# bus of its own; --headless: under an Xvfb of its own on a free display), waits until it flies,
-# then `panelhost fly --flightgear` flies the plan with it, and what was started is ended by
-# process id. FlightGear's log and session: ./flightgear-out/; the flight's files: ./fly-out/.
+# bus of its own; --headless: under an Xvfb of its own on a free display) and waits until it
+# flies. On a display it then sets the 172 up for cruise with its autopilot on and opens the
+# unit's window bound to it, the plan imported, for the pilot to fly; headless,
+# `panelhost fly --flightgear` flies the plan with it. What was started is ended by process id.
+# FlightGear's log and session: ./flightgear-out/; the flight's files: ./fly-out/.
 #
 #   bash scripts/flightgear.sh [PLAN.PLN] [--headless] [--speed-up N]
 set -euo pipefail
@@ -12,7 +14,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 usage() {
   echo "usage: bash scripts/flightgear.sh [PLAN.PLN] [--headless] [--speed-up N]" >&2
-  echo "  --speed-up N  FlightGear's rate during the flight, 0.25 to 8 (default 8 headless, else 1)" >&2
+  echo "  --headless    no display needed: FlightGear on an Xvfb of its own, the plan flown by" >&2
+  echo "                panelhost fly instead of the window" >&2
+  echo "  --speed-up N  FlightGear's rate during the headless flight, 0.25 to 8 (default 8)" >&2
   exit 2
 }
 
@@ -33,7 +37,11 @@ while (($#)); do
   esac
   shift
 done
-[ -n "$speed_up" ] || speed_up=$([ -n "$headless" ] && echo 8 || echo 1)
+if [ -n "$speed_up" ] && [ -z "$headless" ]; then
+  echo "flightgear.sh: --speed-up is for --headless; in the window the time keys set the rate" >&2
+  exit 2
+fi
+[ -n "$speed_up" ] || speed_up=8
 if [ ! -f "$plan" ]; then
   echo "flightgear.sh: no flight plan $plan" >&2
   exit 2
@@ -61,8 +69,15 @@ trap fg_stop EXIT
 echo "Starting FlightGear at $lat $lon heading $heading (true), the start of $plan"
 fg_start_flying "$out" "$lat" "$lon" "$heading" "$fgbridge" 300 ${headless:+"$headless"}
 
-# FlightGear's window shows the 172 on a display; the INS flies it from here either way.
 status=0
-"$panelhost" fly "$plan" --flightgear "127.0.0.1:$FG_PORT" --speed-up "$speed_up" \
-  --out "$PWD/fly-out" || status=$?
+if [ -n "$headless" ]; then
+  "$panelhost" fly "$plan" --flightgear "127.0.0.1:$FG_PORT" --speed-up "$speed_up" \
+    --out "$PWD/fly-out" || status=$?
+else
+  echo "Setting the 172 up for cruise with its autopilot on (a simulated minute at 4x)"
+  "$fgbridge" cruise "127.0.0.1:$FG_PORT" || exit $?
+  echo "The INS window: a (AUTO) then h (HOLD) hands the heading to the unit; F1 lists the keys"
+  mkdir -p "$PWD/fly-out"
+  "$panelhost" window "$plan" --flightgear "127.0.0.1:$FG_PORT" --dir "$PWD/fly-out" || status=$?
+fi
 exit "$status"

@@ -151,6 +151,18 @@ Sample Bridge::NextSample() {
     }
 }
 
+std::optional<Sample> Bridge::PollSample() {
+    std::optional<std::string> newest;
+    while (std::optional<std::string> datagram = stream_.TryReceive()) newest = datagram;
+    if (newest) return Accept(*newest);
+    if (properties_.stream().PeerClosed()) Lost("closed its property server");
+    if (!last_frame_at_) last_frame_at_ = Clock::now();
+    if (Clock::now() - *last_frame_at_ > times_.answer) {
+        Lost("sent no frame for " + AsSeconds(times_.answer));
+    }
+    return std::nullopt;
+}
+
 Sample Bridge::Accept(const std::string& datagram) {
     // One line a datagram; a line end or two after it are no value.
     std::string_view line(datagram);
@@ -161,6 +173,7 @@ Sample Bridge::Accept(const std::string& datagram) {
     try {
         Sample sample = ParseStreamLine(line);
         last_sim_time_s_ = sample.sim_time_s;
+        last_frame_at_ = Clock::now();
         return sample;
     } catch (const std::invalid_argument& e) {
         throw BridgeError(BridgeFailure::kRefused,

@@ -80,6 +80,11 @@ public:
     // started without the stream) or its lines are not the stream's.
     Sample NextSample();
 
+    // The newest of the frames that have come since the last call, without waiting; nothing
+    // when none has. Throws BridgeError kLost when FlightGear has closed its property server or
+    // sent no frame for times.answer since the last one; kRefused as NextSample.
+    std::optional<Sample> PollSample();
+
     // The autopilot's heading bug, magnetic degrees: the heading the KAP140 steers in its
     // heading mode (the 172's heading indicator is set to magnetic north at the start).
     void SetHeadingBug(double magnetic_deg);
@@ -123,6 +128,7 @@ private:
     UdpReceiver stream_;
     std::string stream_address_;             // where the stream's datagrams are received
     std::optional<double> last_sim_time_s_;  // of the last frame received
+    std::optional<Clock::time_point> last_frame_at_;  // when it was received
 };
 
 }  // namespace flightgear

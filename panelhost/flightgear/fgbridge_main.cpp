@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "panelhost/flightgear/bridge.h"
+#include "panelhost/flightgear/cruise.h"
 
 namespace {
 
@@ -20,8 +21,12 @@ constexpr std::string_view kUsage =
     "         exit 0 when FlightGear's aircraft flies, 1 (saying why) while it does not yet\n"
     "       fgbridge table\n"
     "         the host variables and the FlightGear properties they come from\n"
+    "       fgbridge cruise [HOST:]PORT\n"
+    "         sets the aircraft up for cruise (flaps up, cruise power, a simulated minute at 4x\n"
+    "         to gather speed), engages its autopilot in heading and altitude hold and puts\n"
+    "         FlightGear back at its own pace: ready for the INS to steer\n"
     "       fgbridge demo [HOST:]PORT [--speed-up N] [--seconds S] [--heading-bug DEG]\n"
-    "         sets the aircraft up for cruise, engages its autopilot, turns the heading bug and\n"
+    "         sets the aircraft up for cruise as `cruise` does, turns the heading bug and\n"
     "         prints the host values every 10 simulated seconds for S simulated seconds (120)\n"
     "PORT is FlightGear's property server; PORT+1 its HTTP server; PORT+2 the UDP port its frames\n"
     "come to. scripts/flightgear.sh starts FlightGear so.\n";
@@ -106,9 +111,8 @@ void PrintSample(const flightgear::Sample& s) {
 int Demo(const flightgear::Endpoint& endpoint, std::optional<double> speed_up, double seconds,
          std::optional<double> heading_bug) {
     flightgear::Bridge bridge = flightgear::Bridge::Connect(endpoint);
-    bridge.SetUpCruise();
-    bridge.EngageAutopilot();
-    if (speed_up) bridge.SetSpeedUp(*speed_up);
+    flightgear::SettleInCruise(bridge);
+    bridge.SetSpeedUp(speed_up.value_or(1));
     if (heading_bug) bridge.SetHeadingBug(*heading_bug);
     flightgear::Sample sample = bridge.NextSample();
     const double start_s = sample.sim_time_s;
@@ -125,12 +129,21 @@ int Demo(const flightgear::Endpoint& endpoint, std::optional<double> speed_up, d
     return 0;
 }
 
+int Cruise(const flightgear::Endpoint& endpoint) {
+    flightgear::Bridge bridge = flightgear::Bridge::Connect(endpoint);
+    flightgear::SettleInCruise(bridge);
+    bridge.SetSpeedUp(1);
+    std::printf("FlightGear's aircraft cruises with its autopilot in heading and altitude hold\n");
+    return 0;
+}
+
 int Run(const std::vector<std::string_view>& args) {
     if (args.empty()) throw UsageError{"no command"};
     const std::string_view command = args[0];
     if (command == "protocol" && args.size() == 2) return WriteProtocol(std::string(args[1]));
     if (command == "ready" && args.size() == 2) return Ready(EndpointArgument(args[1]));
     if (command == "table" && args.size() == 1) return Table();
+    if (command == "cruise" && args.size() == 2) return Cruise(EndpointArgument(args[1]));
     if (command == "demo" && args.size() >= 2) {
         std::optional<double> speed_up;
         std::optional<double> heading_bug;

@@ -1,6 +1,8 @@
 // FlightGear's frames as the flight step's aircraft and clock.
 #include "panelhost/flightgear/flightgear_aircraft.h"
 
+#include <algorithm>
+
 #include "panelhost/flight/unit_panel.h"
 
 namespace flightgear {
@@ -16,7 +18,8 @@ Sample FirstTimedFrame(Bridge& bridge) {
 }  // namespace
 
 FlightGearAircraft::FlightGearAircraft(Bridge& bridge)
-    : bridge_(bridge), frame_(FirstTimedFrame(bridge)), start_s_(frame_.sim_time_s) {}
+    : bridge_(bridge), frame_(FirstTimedFrame(bridge)), start_s_(frame_.sim_time_s),
+      taken_s_(start_s_) {}
 
 flight::AircraftState FlightGearAircraft::State() const {
     flight::AircraftState state{};
@@ -57,6 +60,41 @@ std::optional<std::string> FlightGearAircraft::WaitFor(double time_s) {
         lost_ = e.what();
     }
     return lost_;
+}
+
+double FlightGearAircraft::TakeFrames() {
+    if (lost_) return 0;
+    try {
+        while (std::optional<Sample> frame = bridge_.PollSample()) {
+            // A frame whose time is not a number says nothing of how far FlightGear is.
+            if (frame->sim_time_s == frame->sim_time_s) frame_ = *frame;
+        }
+    } catch (const BridgeError& e) {
+        lost_ = e.what();
+        return 0;
+    }
+    // FlightGear set back in time (a reset) owes the unit nothing until it has caught up.
+    const double flown_s = std::max(0.0, frame_.sim_time_s - taken_s_);
+    taken_s_ = std::max(taken_s_, frame_.sim_time_s);
+    return flown_s;
+}
+
+void FlightGearAircraft::SetSpeedUp(double factor) {
+    if (lost_) return;
+    try {
+        bridge_.SetSpeedUp(factor);
+    } catch (const BridgeError& e) {
+        lost_ = e.what();
+    }
+}
+
+void FlightGearAircraft::SetPaused(bool paused) {
+    if (lost_) return;
+    try {
+        bridge_.SetPaused(paused);
+    } catch (const BridgeError& e) {
+        lost_ = e.what();
+    }
 }
 
 }  // namespace flightgear

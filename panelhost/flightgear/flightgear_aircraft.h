@@ -30,6 +30,15 @@ public:
     // why not, once FlightGear has gone or stopped answering.
     std::optional<std::string> WaitFor(double time_s) override;
 
+    // The simulated seconds FlightGear has flown since the last call (or the start), from the
+    // frames that came meanwhile, without waiting: 0 when none came. 0 once FlightGear has gone.
+    double TakeFrames();
+    // FlightGear's rate and pause, as the time keys of a window set them.
+    void SetSpeedUp(double factor);
+    void SetPaused(bool paused);
+    // Why FlightGear can no longer be flown, once it has gone; nothing before.
+    const std::optional<std::string>& lost() const { return lost_; }
+
     const Sample& frame() const { return frame_; }
     // FlightGear's simulated time at the flight's start.
     double start_s() const { return start_s_; }
@@ -40,6 +49,7 @@ private:
     Bridge& bridge_;
     Sample frame_;
     double start_s_;
+    double taken_s_;   // frame time at the last TakeFrames
     std::optional<int> bug_set_;
     std::optional<std::string> lost_;
 };

@@ -4,7 +4,8 @@
 # legs of 10 NM, a turn of 90 degrees), ended by
 # process id when the program ends, whatever it returns. The program finds FlightGear through
 # FLIGHTGEAR_PORT and FLIGHTGEAR_PID, where it was started through FLIGHTGEAR_START ("LAT LON
-# HEADING") and the plan through FLIGHTGEAR_PLAN.
+# HEADING"), the plan through FLIGHTGEAR_PLAN, and the X display FlightGear's window is on
+# through FLIGHTGEAR_DISPLAY.
 #
 #   with-flightgear.sh FGBRIDGE SESSION_DIR PROGRAM [ARGS...]
 #
@@ -34,6 +35,7 @@ export FLIGHTGEAR_PORT=$FG_PORT
 export FLIGHTGEAR_PID=$FG_PID
 export FLIGHTGEAR_START="$start_lat $start_lon $start_heading"
 export FLIGHTGEAR_PLAN="$here/short-route.PLN"
+export FLIGHTGEAR_DISPLAY=$FG_DISPLAY
 status=0
 "$@" || status=$?
 exit "$status"

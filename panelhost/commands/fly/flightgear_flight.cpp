@@ -6,16 +6,11 @@
 
 #include "panelhost/flight/flight_error.h"
 #include "panelhost/flightgear/bridge.h"
+#include "panelhost/flightgear/cruise.h"
 #include "panelhost/flightgear/flightgear_aircraft.h"
 
 namespace fly {
 namespace {
-
-// Simulated seconds the 172 flies after flaps up and cruise power before its autopilot comes on:
-// it gathers speed, so that its altitude hold does not slow it towards a stall.
-constexpr double kCruiseSettleS = 60;
-// The rate while the aircraft settles, whatever the flight's.
-constexpr double kSettleSpeedUp = 4;
 
 flightgear::Endpoint ParseOrThrow(const std::string& text) {
     std::optional<flightgear::Endpoint> endpoint = flightgear::ParseEndpoint(text);
@@ -24,18 +19,6 @@ flightgear::Endpoint ParseOrThrow(const std::string& text) {
                                   "server), got \"" + text + "\"");
     }
     return *endpoint;
-}
-
-void SettleInCruise(flightgear::Bridge& bridge, std::ostream& out) {
-    bridge.SetUpCruise();
-    bridge.SetSpeedUp(kSettleSpeedUp);
-    const double start_s = bridge.NextSample().sim_time_s;
-    out << "  FlightGear: flaps up, cruise power; flying " << kCruiseSettleS
-        << " simulated seconds before the autopilot comes on\n"
-        << std::flush;
-    flightgear::Sample frame = bridge.NextSample();
-    while (!(frame.sim_time_s - start_s >= kCruiseSettleS)) frame = bridge.NextSample();
-    bridge.EngageAutopilot();
 }
 
 // FlightGear back at its own pace for the pilot after the flight; a FlightGear that has gone
@@ -80,7 +63,10 @@ FlightResult FlightGearFlight::Fly(flight::UnitPanel& unit, std::vector<flight::
                                    const FlightSettings& settings, std::ostream& out) {
     flightgear::Bridge& bridge = link_->bridge;
     try {
-        SettleInCruise(bridge, out);
+        out << "  FlightGear: flaps up, cruise power; flying " << flightgear::kCruiseSettleS
+            << " simulated seconds before the autopilot comes on\n"
+            << std::flush;
+        flightgear::SettleInCruise(bridge);
         bridge.SetSpeedUp(flightgear_.speed_up);
         flightgear::FlightGearAircraft aircraft(bridge);
         char start[160];

@@ -30,7 +30,20 @@ constexpr double kMostCyclesOwed = 64 * TICKS_PER_SECOND / 4.0;
 
 UnitSession::UnitSession(PanelHost& host, const flight::Aircraft& aircraft,
                          const fs::path& work_dir, SessionRecorder* recorder)
-    : host_(host), unit_(host, nullptr, recorder), aircraft_(aircraft), work_dir_(work_dir) {
+    : host_(host), unit_(host, nullptr, recorder), own_aircraft_(aircraft),
+      aircraft_(*own_aircraft_), time_(wall_clock_), work_dir_(work_dir) {
+    Start();
+}
+
+UnitSession::UnitSession(PanelHost& host, flight::AircraftSource& aircraft, SessionTime& time,
+                         const fs::path& work_dir, SessionRecorder* recorder)
+    : host_(host), unit_(host, nullptr, recorder), aircraft_(aircraft), time_(time),
+      work_dir_(work_dir) {
+    Start();
+}
+
+// An aircraft that feeds the autopilot's inputs itself overrides these at its first feed.
+void UnitSession::Start() {
     SetVariable(TOKEN_AP_MASTER, 1);
     SetVariable(TOKEN_AP_HEADING, 1);
     Cycle();
@@ -41,7 +54,7 @@ void UnitSession::Cycle() { Keep(step_.Cycle()); }
 void UnitSession::Keep(const flight::StepReport& report) {
     if (report.to_changed) to_changes_.push_back({report.cycle, report.to_wpt});
     if (report.cycle % kTrackEveryCycles == 1) {
-        track_.push_back(aircraft_.position());
+        track_.push_back(aircraft_.State().position);
         if (track_.size() > kMostTrackPoints) {
             std::vector<geo::GeoPoint> thinned;
             for (std::size_t i = 0; i < track_.size(); i += 2) thinned.push_back(track_[i]);
@@ -90,28 +103,40 @@ flight::PlanRoute UnitSession::OpenPlan(const fs::path& plan) {
 }
 
 int UnitSession::Advance(double wall_seconds) {
+    // A simulator's time is taken even while paused here, so that none piles up meanwhile.
+    const double elapsed = time_.Elapsed(wall_seconds, rate_);
     if (paused_) return 0;
-    return step_.Advance(wall_seconds * rate_, kMostCyclesOwed,
+    return step_.Advance(elapsed, kMostCyclesOwed,
                          [this](const flight::StepReport& report) { Keep(report); });
 }
 
 std::optional<double> UnitSession::WallSecondsToNextCycle() const {
     if (paused_) return std::nullopt;
-    return std::max(0.0, (1 - step_.cycles_owed()) / (rate_ * TICKS_PER_SECOND));
+    return time_.WallSecondsToNextCycle(step_.cycles_owed(), rate_);
 }
 
 void UnitSession::SetRate(int rate) {
-    if (std::find(std::begin(kRates), std::end(kRates), rate) != std::end(kRates)) rate_ = rate;
+    if (rate > time_.most_rate() ||
+        std::find(std::begin(kRates), std::end(kRates), rate) == std::end(kRates)) {
+        return;
+    }
+    rate_ = rate;
+    time_.RateChanged(rate_);
 }
 
 void UnitSession::Faster() {
     const auto at = std::find(std::begin(kRates), std::end(kRates), rate_);
-    if (at != std::end(kRates) && std::next(at) != std::end(kRates)) rate_ = *std::next(at);
+    if (at != std::end(kRates) && std::next(at) != std::end(kRates)) SetRate(*std::next(at));
 }
 
 void UnitSession::Slower() {
     const auto at = std::find(std::begin(kRates), std::end(kRates), rate_);
-    if (at != std::begin(kRates) && at != std::end(kRates)) rate_ = *std::prev(at);
+    if (at != std::begin(kRates) && at != std::end(kRates)) SetRate(*std::prev(at));
+}
+
+void UnitSession::TogglePause() {
+    paused_ = !paused_;
+    time_.PauseChanged(paused_);
 }
 
 const std::vector<flight::Waypoint>& UnitSession::Waypoints() {

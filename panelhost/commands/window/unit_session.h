@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "panelhost/commands/window/session_time.h"
 #include "panelhost/flight/aircraft.h"
+#include "panelhost/flight/aircraft_state.h"
 #include "panelhost/flight/flight_step.h"
 #include "panelhost/flight/hosted_unit.h"
 #include "panelhost/flight/route.h"
@@ -34,8 +36,12 @@ class UnitSession {
 public:
     // Feeds the aircraft's state and the autopilot inputs, and runs the first cycle, so that
     // the unit has power before the first click. With a recorder, every input is told to it
-    // just before the host gets it.
+    // just before the host gets it. The simulated aircraft flies by the wall clock.
     UnitSession(PanelHost& host, const flight::Aircraft& aircraft,
+                const std::filesystem::path& work_dir, SessionRecorder* recorder = nullptr);
+    // The same with an aircraft that flies itself on a time of its own (a simulator's); both
+    // outlive the session.
+    UnitSession(PanelHost& host, flight::AircraftSource& aircraft, SessionTime& time,
                 const std::filesystem::path& work_dir, SessionRecorder* recorder = nullptr);
     UnitSession(const UnitSession&) = delete;
     UnitSession& operator=(const UnitSession&) = delete;
@@ -62,15 +68,15 @@ public:
     // The real time until the next cycle is due; empty while paused.
     std::optional<double> WallSecondsToNextCycle() const;
     int rate() const { return rate_; }
-    void SetRate(int rate);   // one of kRates
+    void SetRate(int rate);   // one of kRates up to the time's most_rate
     void Faster();
     void Slower();
     bool paused() const { return paused_; }
-    void TogglePause() { paused_ = !paused_; }
+    void TogglePause();
 
     // Outputs.
     PanelHost& host() { return host_; }
-    const flight::Aircraft& aircraft() const { return aircraft_; }
+    const flight::AircraftSource& aircraft() const { return aircraft_; }
     long cycles() const { return step_.cycles(); }
     double simulated_seconds() const { return step_.simulated_seconds(); }
     std::optional<int> heading_bug() const { return step_.heading_bug(); }
@@ -84,9 +90,14 @@ public:
 private:
     void Keep(const flight::StepReport& report);
 
+    void Start();
+
     PanelHost& host_;
     flight::HostedUnit unit_;
-    flight::Aircraft aircraft_;
+    std::optional<flight::Aircraft> own_aircraft_;   // the simulated aircraft, when it flies
+    WallClockTime wall_clock_;
+    flight::AircraftSource& aircraft_;
+    SessionTime& time_;
     flight::FlightStep step_{unit_, aircraft_};
     std::filesystem::path work_dir_;
     int rate_ = 1;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "panelhost/commands/command_line.h"
+#include "panelhost/commands/window/flightgear_binding.h"
 #include "panelhost/commands/window/key_map.h"
 #include "panelhost/commands/window/unit_session.h"
 #include "panelhost/commands/window/window_frame.h"
@@ -111,8 +112,10 @@ flight::Aircraft StartAircraft(const WindowOptions& options, const fs::path& pla
 class WindowApp {
 public:
     WindowApp(UnitSession& session, const PanelPicture& panel, SDL_Window* window,
-              const WindowLayout& layout, const fs::path& work_dir)
+              const WindowLayout& layout, const fs::path& work_dir,
+              const FlightGearBinding* flightgear)
         : session_(session), panel_(panel), window_(window), layout_(layout), work_dir_(work_dir),
+          flightgear_(flightgear),
           canvas_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout.width, layout.height)),
           canvas_view_(SDL_CreateRGBSurfaceWithFormatFrom(
               cairo_image_surface_get_data(canvas_.get()), layout.width, layout.height, 32,
@@ -144,6 +147,12 @@ public:
             const double start = Seconds();
             if (session_.Advance(start - last) > 0) dirty_ = true;
             last = start;
+            if (flightgear_ != nullptr && !flightgear_lost_) {
+                if (std::optional<std::string> lost = flightgear_->lost()) {
+                    Say("FlightGear: " + *lost);
+                    flightgear_lost_ = true;
+                }
+            }
             if (dirty_ && start >= next_frame) {
                 DrawAndShow();
                 stats_.Add(Seconds() - start);
@@ -319,6 +328,8 @@ private:
     SDL_Window* window_;
     WindowLayout layout_;
     fs::path work_dir_;
+    const FlightGearBinding* flightgear_;   // null: the simulated aircraft flies
+    bool flightgear_lost_ = false;
     Owned<cairo_surface_t> canvas_;
     Owned<SDL_Surface> canvas_view_;
     Owned<SDL_Cursor> hand_;
@@ -341,6 +352,7 @@ void PrintStats(const UnitSession& session, const FrameStats& frames) {
               << "\nframe_ms_mean "
               << (frames.frames > 1 ? 1000 * frames.total_s / (frames.frames - 1) : 0.0)
               << "\nframe_ms_max " << 1000 * frames.max_s << "\n";
+    if (session.heading_bug()) std::cout << "heading_bug " << *session.heading_bug() << "\n";
     for (const ToChange& change : session.to_changes()) {
         std::cout << "to_wpt " << change.cycle << " " << change.to_wpt << "\n";
     }
@@ -350,8 +362,14 @@ int Run(const WindowOptions& options) {
     flight::CheckWorkDirectoryOption(options.dir);
     const fs::path plan = options.plan.empty() ? fs::path() : fs::absolute(options.plan);
     const fs::path module = fs::absolute(options.module.value_or(DefaultModulePath()));
-    const flight::Aircraft aircraft =
-        StartAircraft(options, plan.empty() ? SamplePlanPath() : plan);
+    // FlightGear's aircraft flies where it is; the simulated one starts on the plan.
+    std::optional<flight::Aircraft> aircraft;
+    std::optional<FlightGearBinding> flightgear;
+    if (options.flightgear) {
+        flightgear.emplace(*options.flightgear);
+    } else {
+        aircraft = StartAircraft(options, plan.empty() ? SamplePlanPath() : plan);
+    }
 
     SdlVideo video;
     if (!video.ok()) {
@@ -383,15 +401,23 @@ int Run(const WindowOptions& options) {
     }
     PanelPicture panel;
     PanelHost host(module, &panel);
-    UnitSession session(host, aircraft, work.path(), recorder.get());
-    session.SetRate(options.rate);
+    std::optional<UnitSession> unit_session;
+    if (flightgear) {
+        unit_session.emplace(host, flightgear->aircraft(), flightgear->time(), work.path(),
+                             recorder.get());
+    } else {
+        unit_session.emplace(host, *aircraft, work.path(), recorder.get());
+    }
+    UnitSession& session = *unit_session;
+    if (options.rate) session.SetRate(*options.rate);
 
     Owned<SDL_Window> window(SDL_CreateWindow("QOR INS", SDL_WINDOWPOS_CENTERED,
                                               SDL_WINDOWPOS_CENTERED, layout.width,
                                               layout.height, SDL_WINDOW_SHOWN));
     if (!window) throw HostError(std::string("SDL: cannot open the window: ") + SDL_GetError());
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
-    WindowApp app(session, panel, window.get(), layout, work.path());
+    WindowApp app(session, panel, window.get(), layout, work.path(),
+                  flightgear ? &*flightgear : nullptr);
     if (!plan.empty()) {
         const flight::PlanRoute route = session.OpenPlan(plan);
         // The key hint gives way to the skipped lines, which the strip has room for alone.
@@ -418,6 +444,9 @@ int WindowCommandMain(const std::vector<std::string>& arguments) {
             return 0;
         }
         return window::Run(options);
+    } catch (const flight::FlightError& error) {
+        std::cerr << "panelhost window: " << error.what() << "\n";
+        return error.exit_code();
     } catch (const std::runtime_error& error) {
         // Bad options or plan, a module that cannot be loaded, a window that cannot be drawn.
         std::cerr << "panelhost window: " << error.what() << "\n";

@@ -25,15 +25,23 @@ geo::GeoPoint ParseStart(const std::string& text) {
 WindowOptions ParseWindowOptions(std::span<const std::string> args) {
     WindowOptions options;
     bool have_plan = false;
+    std::string aircraft_option;
     flight::ScanOptions(args, [&](const std::string& word,
                                   const std::function<std::string()>& value) {
-        if (flight::TakeAircraftOption(word, value, options.aircraft)) return;
+        if (flight::TakeAircraftOption(word, value, options.aircraft)) {
+            aircraft_option = word;
+            return;
+        }
         if (word == "--help" || word == "-h") {
             options.help = true;
+        } else if (word == "--flightgear") {
+            options.flightgear = value();
         } else if (word == "--at") {
             options.at = ParseStart(value());
+            aircraft_option = word;
         } else if (word == "--heading") {
             options.heading_deg = flight::OptionNumber(word, value(), 0, 360);
+            aircraft_option = word;
         } else if (word == "--scale") {
             options.scale = static_cast<int>(flight::OptionNumber(word, value(), 1, 4));
         } else if (word == "--rate") {
@@ -61,6 +69,17 @@ WindowOptions ParseWindowOptions(std::span<const std::string> args) {
         }
     });
     flight::CheckAircraftOptions(options.aircraft);
+    if (options.flightgear) {
+        if (!aircraft_option.empty()) {
+            throw flight::FlightError(aircraft_option +
+                                      ": FlightGear's aircraft has its own; leave it out with "
+                                      "--flightgear");
+        }
+        if (options.rate && *options.rate > kMostFlightGearRate) {
+            throw flight::FlightError("--rate: FlightGear runs at most " +
+                                      std::to_string(kMostFlightGearRate) + " times as fast");
+        }
+    }
     return options;
 }
 
@@ -78,6 +97,11 @@ std::string WindowUsage() {
            "  --at LAT,LON          start position, degrees, north and east positive\n"
            "  --heading DEG         start heading, degrees true\n"
            "  --rate N              time acceleration at start: 1 2 4 8 16 64 (default 1)\n"
+           "  --flightgear [HOST:]PORT\n"
+           "                        bind the unit to FlightGear's aircraft instead, FlightGear's\n"
+           "                        property server at PORT (scripts/flightgear.sh starts it so):\n"
+           "                        the unit steers its autopilot's heading bug, the time keys\n"
+           "                        set FlightGear's rate (up to 8) and pause freezes it\n"
            "  --scale N             face pixels per unit pixel, 1 to 4 (default: the largest\n"
            "                        that fits the display)\n"
            "  --dir DIR             working directory of the unit, where WAYPOINTS.DAT stays\n"
@@ -87,8 +111,8 @@ std::string WindowUsage() {
            "                        replays: the unit's files at the start, every host\n"
            "                        variable set, cycle, click and held-key repeat, and at the\n"
            "                        end what the displays, lamps, heading bug and files show\n"
-           "  --stats               on exit print cycles, frames, frame times and the TO\n"
-           "                        waypoint changes\n"
+           "  --stats               on exit print cycles, frames, frame times, the last\n"
+           "                        heading bug and the TO waypoint changes\n"
            "Mouse: a left click on the face works the control under the pointer (the pointer\n"
            "turns into a hand there); holding WPT INC steps on. The wheel zooms the map.\n"
            "Keys:\n" +

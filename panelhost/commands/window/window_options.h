@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "panelhost/commands/window/session_time.h"
 #include "panelhost/flight/aircraft.h"
 #include "panelhost/geo/geo_point.h"
 
@@ -20,13 +21,11 @@ struct WindowOptions {
     std::optional<geo::GeoPoint> at;
     std::optional<double> heading_deg;            // true
     std::optional<int> scale;                     // empty: from the display's size
-    int rate = 1;                                 // time acceleration at start
+    std::optional<int> rate;                      // time acceleration at start; empty: 1
+    std::optional<std::string> flightgear;        // "[HOST:]PORT": FlightGear's aircraft
     bool stats = false;
     bool help = false;
 };
-
-// The time accelerations the window steps through.
-inline constexpr int kRates[] = {1, 2, 4, 8, 16, 64};
 
 // Parses the words after "window". Throws flight::FlightError naming the option and the bad value.
 WindowOptions ParseWindowOptions(std::span<const std::string> args);
