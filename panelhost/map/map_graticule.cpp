@@ -58,7 +58,9 @@ std::vector<GridLine> GraticuleLines(const MapView& view, const Projection& proj
     std::vector<GridLine> lines;
     for (double lat = std::ceil(south / lat_step) * lat_step; lat <= north; lat += lat_step) {
         std::vector<geo::GeoPoint> line;
-        for (int i = 0; i <= kSamples; ++i) line.push_back({lat, west + (east - west) * i / kSamples});
+        for (int i = 0; i <= kSamples; ++i) {
+            line.push_back({lat, west + (east - west) * i / kSamples});
+        }
         lines.push_back({projection.ToPixels(line), AngleLabel(lat, lat_step, 'N', 'S')});
     }
     // Meridians end at the last parallel before a pole, where they would crowd together.
@@ -67,7 +69,8 @@ std::vector<GridLine> GraticuleLines(const MapView& view, const Projection& proj
     for (double lon = std::ceil(west / lon_step) * lon_step; lon <= east; lon += lon_step) {
         std::vector<geo::GeoPoint> line;
         for (int i = 0; i <= kSamples; ++i) {
-            line.push_back({meridian_south + (meridian_north - meridian_south) * i / kSamples, lon});
+            line.push_back(
+                {meridian_south + (meridian_north - meridian_south) * i / kSamples, lon});
         }
         // Longitudes past the antimeridian are named as the meridian they are.
         lines.push_back({projection.ToPixels(line),

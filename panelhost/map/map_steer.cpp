@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -29,7 +30,8 @@ std::vector<PixelPoint> SteerLine(const MapView& view, const Projection& project
 // map's middle toward the point does, which on this projection is the geodesic from the middle.
 std::optional<EdgeCrossing> ArrowPlace(const MapView& view, const Projection& projection,
                                        const MapScene& scene, const Box& area) {
-    if (std::optional<EdgeCrossing> crossing = FirstExit(SteerLine(view, projection, scene), area)) {
+    if (std::optional<EdgeCrossing> crossing =
+            FirstExit(SteerLine(view, projection, scene), area)) {
         return crossing;
     }
     const PixelPoint middle{view.width / 2.0, view.height / 2.0};
@@ -64,10 +66,12 @@ void DrawSteerLine(cairo_t* cr, const MapView& view, const Projection& projectio
 }
 
 void DrawSteerMarker(cairo_t* cr, const MapView& view, const Projection& projection,
-                     const MapScene& scene, const MapFonts& fonts) {
+                     const MapScene& scene, const MapFonts& fonts,
+                     const std::vector<Box>& overlays) {
     if (!scene.steer_point) return;
     const PixelPoint p = projection.ToPixel(*scene.steer_point);
-    if (!SteerArea(view, scene).Contains(p)) return;
+    const Box area = SteerArea(view, scene);
+    if (!area.Contains(p)) return;
     constexpr double r = style::kSteerMarkerRadius;
     cairo_new_path(cr);
     cairo_move_to(cr, p.x, p.y - r);
@@ -82,9 +86,27 @@ void DrawSteerMarker(cairo_t* cr, const MapView& view, const Projection& project
     SetColour(cr, style::kSteer);
     cairo_set_line_width(cr, style::kSteerWidth);
     cairo_stroke(cr);
-    // Below right, clear of the waypoint number above right.
-    ShowText(cr, {fonts.bold(), style::kSmallSize, style::kSteer}, p.x + r * 0.6,
-             p.y + r * 0.6 + style::kSmallSize, "HOLD");
+
+    // "HOLD" beside the diamond: below right, clear of a waypoint's number above right, or else
+    // on the first other side that lies on the map clear of the overlays.
+    const TextStyle label{fonts.bold(), style::kSmallSize, style::kSteer};
+    const double width = TextWidth(cr, label, "HOLD");
+    const double size = style::kSmallSize;
+    const double off = r * 0.6;
+    const PixelPoint baselines[] = {{p.x + off, p.y + off + size},
+                                    {p.x - off - width, p.y + off + size},
+                                    {p.x - off - width, p.y - off},
+                                    {p.x + off, p.y - off}};
+    const auto clear = [&](PixelPoint at) {
+        const Box box{at.x - 2, at.y - size - 2, at.x + width + 2, at.y + 4};
+        return box.left >= 0 && box.right <= view.width && box.top >= area.top &&
+               box.bottom <= view.height &&
+               std::none_of(overlays.begin(), overlays.end(),
+                            [&](const Box& overlay) { return box.Overlaps(overlay); });
+    };
+    const PixelPoint* at = std::find_if(std::begin(baselines), std::end(baselines), clear);
+    if (at == std::end(baselines)) at = std::begin(baselines);
+    ShowText(cr, label, at->x, at->y, "HOLD");
 }
 
 void DrawSteerEdgeArrow(cairo_t* cr, const MapView& view, const Projection& projection,

@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <vector>
+
 #include "panelhost/map/map_fonts.h"
 #include "panelhost/map/map_layout.h"
 #include "panelhost/map/map_scene.h"
@@ -21,9 +23,11 @@ Box SteerArea(const MapView& view, const MapScene& scene);
 void DrawSteerLine(cairo_t* cr, const MapView& view, const Projection& projection,
                    const MapScene& scene);
 
-// The diamond, over the waypoints, when the point lies in SteerArea.
+// The diamond and its label, when the point lies in SteerArea. Drawn over the overlays, which
+// must not hide it; its label keeps clear of them where it can.
 void DrawSteerMarker(cairo_t* cr, const MapView& view, const Projection& projection,
-                     const MapScene& scene, const MapFonts& fonts);
+                     const MapScene& scene, const MapFonts& fonts,
+                     const std::vector<Box>& overlays);
 
 // The arrow at the edge, over the overlays, when the point lies outside SteerArea.
 void DrawSteerEdgeArrow(cairo_t* cr, const MapView& view, const Projection& projection,

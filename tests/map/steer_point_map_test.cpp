@@ -1,9 +1,11 @@
 // Where HOLD steers, on the map: a diamond at the point and a dashed line to it from the aircraft
-// when the point lies on the map, whether or not it is a waypoint; an arrow at the edge toward it
-// when it lies off the map; and the map's framing, which does not reach out for it.
+// when the point lies on the map, whether or not it is a waypoint, over the legend too; an arrow
+// at the edge toward it when it lies off the map; and the map's framing, which does not reach out
+// for it.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "panelhost/map/map_style.h"
@@ -41,14 +43,20 @@ int SteerPixelsAround(cairo_surface_t* map, PixelPoint p) {
 struct OnMapCase {
     const char* name;
     int to_index;
-    GeoPoint steer;
+    std::optional<GeoPoint> steer;
+    std::optional<PixelPoint> steer_pixel;   // where the point lies, when `steer` is empty
     Orientation orientation;
 };
 
 const OnMapCase kOnMapCases[] = {
-    {"to_the_to_waypoint", 2, {47.0, -121.8}, Orientation::kNorthUp},
-    {"to_a_point_that_is_no_waypoint", -1, {46.6, -120.9}, Orientation::kNorthUp},
-    {"to_the_to_waypoint_track_up", 2, {47.0, -121.8}, Orientation::kTrackUp},
+    {"to_the_to_waypoint", 2, GeoPoint{47.0, -121.8}, std::nullopt, Orientation::kNorthUp},
+    {"to_a_point_that_is_no_waypoint", -1, GeoPoint{46.6, -120.9}, std::nullopt,
+     Orientation::kNorthUp},
+    {"to_the_to_waypoint_track_up", 2, GeoPoint{47.0, -121.8}, std::nullopt,
+     Orientation::kTrackUp},
+    // The legend takes the bottom right corner of the 800 x 600 map.
+    {"to_a_point_under_the_legend", -1, std::nullopt, PixelPoint{740, 565},
+     Orientation::kNorthUp},
 };
 
 class SteerOnTheMap : public testing::TestWithParam<OnMapCase> {};
@@ -64,9 +72,9 @@ TEST_P(SteerOnTheMap, DiamondAtThePointAndADashedLineFromTheAircraft) {
                           600),
               0);
 
-    scene.steer_point = c.steer;
+    scene.steer_point = c.steer ? *c.steer : moving_map::Unproject(view, *c.steer_pixel);
     const Surface map = map_pixels::DrawnMap(scene, view);
-    const PixelPoint point = moving_map::Project(view, c.steer);
+    const PixelPoint point = moving_map::Project(view, *scene.steer_point);
     const double r = style::kSteerMarkerRadius;
     for (PixelPoint edge : {PixelPoint{r / 2, -r / 2}, PixelPoint{-r / 2, r / 2},
                             PixelPoint{-r / 2, -r / 2}}) {

@@ -1,6 +1,6 @@
 // Where HOLD steers, as the window's session follows it for the map, against the heading the
 // real module sends: the TO waypoint, or, with no waypoint file or the TO number past the list's
-// end, 0°N 0°E or the last waypoint the unit read.
+// end, 0°N 0°E or the last waypoint the unit read, from the list a new plan replaced too.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,25 +25,40 @@ constexpr const char* kThreeWaypoints =
     "waypoint.1=TWO, I, N46* 12.00', W121* 48.00', +010000.00,\n"
     "waypoint.2=THREE, I, N48* 20.00', W120* 25.00', +010000.00,\n";
 
+constexpr const char* kTwoWaypoints =
+    "[flightplan]\n"
+    "waypoint.0=FAR, I, N40* 00.00', W110* 00.00', +010000.00,\n"
+    "waypoint.1=FARTHER, I, N38* 00.00', W105* 00.00', +010000.00,\n";
+
+constexpr GeoPoint kThird{48 + 20 / 60.0, -(120 + 25 / 60.0)};
+
 struct SteerCase {
     const char* name;
-    bool plan;            // the three waypoints imported first; otherwise no waypoint file
-    int wpt_inc_clicks;   // from TO waypoint 01
+    const char* plan;        // imported first; nullptr: no waypoint file
+    int wpt_inc_clicks;      // from TO waypoint 01
+    const char* next_plan;   // imported after the clicks; nullptr: none
     GeoPoint steer;
 };
 
 const SteerCase kSteerCases[] = {
-    {"no_waypoint_file", false, 0, {0, 0}},
-    {"no_waypoint_file_to_number_03", false, 2, {0, 0}},
-    {"to_waypoint_02_of_three", true, 1, {46.2, -121.8}},
-    {"to_number_04_past_three", true, 3, {48 + 20 / 60.0, -(120 + 25 / 60.0)}},
-    {"to_number_06_past_three", true, 5, {48 + 20 / 60.0, -(120 + 25 / 60.0)}},
+    {"no_waypoint_file", nullptr, 0, nullptr, {0, 0}},
+    {"no_waypoint_file_to_number_03", nullptr, 2, nullptr, {0, 0}},
+    {"to_waypoint_02_of_three", kThreeWaypoints, 1, nullptr, {46.2, -121.8}},
+    {"to_number_04_past_three", kThreeWaypoints, 3, nullptr, kThird},
+    {"to_number_06_past_three", kThreeWaypoints, 5, nullptr, kThird},
+    {"to_waypoint_03_then_a_plan_of_two", kThreeWaypoints, 2, kTwoWaypoints, kThird},
+    {"to_waypoint_02_then_another_plan", kThreeWaypoints, 1, kTwoWaypoints, {38, -105}},
 };
 
 class HoldSteerPoint : public testing::TestWithParam<SteerCase> {
 protected:
     void Cycles(int n) {
         for (int i = 0; i < n; ++i) session_.Cycle();
+    }
+    void Import(const char* plan) {
+        std::ofstream(work_.path() / "route.pln", std::ios::binary) << plan;
+        session_.OpenPlan(work_.path() / "route.pln");
+        Cycles(3);
     }
     // A click, held no longer than one cycle, and time for the key to come up.
     void Press(const char* control) {
@@ -60,12 +75,9 @@ protected:
 
 TEST_P(HoldSteerPoint, IsWhereTheUnitsHeadingLeads) {
     const SteerCase& c = GetParam();
-    if (c.plan) {
-        std::ofstream(work_.path() / "route.pln", std::ios::binary) << kThreeWaypoints;
-        session_.OpenPlan(work_.path() / "route.pln");
-        Cycles(3);
-    }
+    if (c.plan != nullptr) Import(c.plan);
     for (int i = 0; i < c.wpt_inc_clicks; ++i) Press("WPT_INC");
+    if (c.next_plan != nullptr) Import(c.next_plan);
     EXPECT_EQ(session_.to_wpt(), 1 + c.wpt_inc_clicks);
     EXPECT_FALSE(session_.hold_steer_point().has_value());
 

@@ -1,5 +1,6 @@
 // The moving map beside the face: the unit's route with its TO waypoint, the aircraft, the
-// track flown and where HOLD steers, centred on the aircraft, north up or track up, drawn by the map library.
+// track flown and where HOLD steers, centred on the aircraft, north up or track up, drawn by the
+// map library.
 #pragma once
 
 #include <cairo.h>
@@ -32,8 +33,8 @@ struct MapSettings {
 };
 
 // The map is drawn into a picture of its own and kept there between frames: it is drawn again
-// when the route, the TO waypoint, HOLD's steering or the settings change, and otherwise at most every
-// kRedrawSeconds of real time, since the aircraft moves less than a pixel a frame.
+// when the route, the TO waypoint, HOLD's steering or the settings change, and otherwise at most
+// every kRedrawSeconds of real time, since the aircraft moves less than a pixel a frame.
 class MapArea {
 public:
     static constexpr double kRedrawSeconds = 0.25;
