@@ -3,11 +3,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "panelhost/map/map_error.h"
+#include "panelhost/map/map_graticule.h"
 #include "panelhost/map/map_layers.h"
 #include "panelhost/map/map_overlays.h"
 #include "panelhost/map/map_paint.h"
+#include "panelhost/map/map_steer.h"
 #include "panelhost/map/map_style.h"
 
 namespace moving_map {
@@ -31,15 +34,19 @@ void DrawMap(cairo_t* cr, const MapFonts& fonts, const MapScene& scene, const Ma
     cairo_paint(cr);
 
     const Projection projection(view);
-    DrawGraticule(cr, view, projection, fonts, style::TitleBandHeight(scene));
+    const std::vector<Box> overlays = OverlayBoxes(cr, view, scene, fonts);
+    DrawGraticule(cr, view, projection, fonts, style::TitleBandHeight(scene), overlays);
     DrawLegs(cr, view, projection, scene);
     DrawTrack(cr, view, projection, scene);
+    DrawSteerLine(cr, view, projection, scene);
     DrawWaypoints(cr, view, projection, scene, fonts);
     DrawAircraft(cr, view, projection, scene);
     DrawTitleBand(cr, view, scene, fonts);
     DrawNorthArrow(cr, view, scene, fonts);
     DrawScaleBar(cr, view, fonts);
     DrawLegend(cr, view, scene, fonts);
+    DrawSteerMarker(cr, view, projection, scene, fonts, overlays);
+    DrawSteerEdgeArrow(cr, view, projection, scene, fonts);
     cairo_restore(cr);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
         throw MapError(std::string("drawing the map: ") + cairo_status_to_string(cairo_status(cr)));

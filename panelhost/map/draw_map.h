@@ -1,6 +1,7 @@
 // Draws a moving map with Cairo: the graticule, the route's legs as geodesics, the waypoints
 // numbered from 1 with the TO waypoint marked, the track flown, the aircraft turned to its
-// heading, a scale bar, a north arrow in track up and the scene's title, on a dark background.
+// heading, where HOLD steers, a scale bar, a north arrow in track up and the scene's title, on a
+// dark background.
 #pragma once
 
 #include <cairo.h>

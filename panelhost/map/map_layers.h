@@ -1,5 +1,5 @@
-// The layers of the map under its overlays, drawn in this order: the graticule, the route's
-// legs, the track flown, the waypoint markers and the aircraft.
+// The layers of the map under its overlays, drawn in this order over the graticule: the
+// route's legs, the track flown, the waypoint markers and the aircraft.
 #pragma once
 
 #include <cairo.h>
@@ -10,19 +10,15 @@
 
 namespace moving_map {
 
-// Parallels and meridians at a round step that gives a few lines across the map, labelled
-// where they enter it below `top` (the title band's height).
-void DrawGraticule(cairo_t* cr, const MapView& view, const Projection& projection,
-                   const MapFonts& fonts, double top);
-
-// The legs as geodesics, the leg into the TO waypoint in the active colour.
+// The legs as geodesics, the leg into the TO waypoint (ActiveLegStart) in the active colour.
 void DrawLegs(cairo_t* cr, const MapView& view, const Projection& projection,
               const MapScene& scene);
 
 void DrawTrack(cairo_t* cr, const MapView& view, const Projection& projection,
                const MapScene& scene);
 
-// A ring for each waypoint with its number; the TO waypoint as a filled disc in a wider ring.
+// A ring for each place of waypoints with their numbers ("3,7" for two at one place); the TO
+// waypoint's as a filled disc in a wider ring.
 void DrawWaypoints(cairo_t* cr, const MapView& view, const Projection& projection,
                    const MapScene& scene, const MapFonts& fonts);
 

@@ -1,10 +1,14 @@
 // What the map draws over its layers: the title band, the scale bar, the north arrow (when north
-// is not up) and a legend of its colours.
+// is not up) and a legend of its colours; and the boxes they cover, which what lies under them
+// keeps clear of.
 #pragma once
 
 #include <cairo.h>
 
+#include <vector>
+
 #include "panelhost/map/map_fonts.h"
+#include "panelhost/map/map_layout.h"
 #include "panelhost/map/map_scene.h"
 #include "panelhost/map/map_view.h"
 
@@ -24,7 +28,12 @@ void DrawNorthArrow(cairo_t* cr, const MapView& view, const MapScene& scene,
                     const MapFonts& fonts);
 
 // Bottom right, on maps wide enough for it: the colours of the legs, of the leg to the TO
-// waypoint and of the track, those the scene has.
+// waypoint, of the track and of the line to where HOLD steers, those the scene has; none when it
+// has none of them.
 void DrawLegend(cairo_t* cr, const MapView& view, const MapScene& scene, const MapFonts& fonts);
+
+// The boxes the scale bar, the north arrow and the legend cover on this map, those it has.
+std::vector<Box> OverlayBoxes(cairo_t* cr, const MapView& view, const MapScene& scene,
+                              const MapFonts& fonts);
 
 }  // namespace moving_map

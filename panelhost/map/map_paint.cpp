@@ -94,19 +94,33 @@ double TextWidth(cairo_t* cr, const TextStyle& style, std::string_view text) {
 
 void ShowText(cairo_t* cr, const TextStyle& style, double x, double y, std::string_view text,
               bool halo) {
-    const std::string utf8 = ValidUtf8(text);
+    if (halo) {
+        ShowTextPieces(cr, style.face, style.size, x, y, {{std::string(text), style.colour}});
+        return;
+    }
     SetFont(cr, style);
     cairo_move_to(cr, x, y);
-    if (halo) {
-        cairo_text_path(cr, utf8.c_str());
-        SetColour(cr, style::kBackground, 0.9);
-        cairo_set_line_width(cr, 3.5);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
-        cairo_move_to(cr, x, y);
-    }
     SetColour(cr, style.colour);
-    cairo_show_text(cr, utf8.c_str());
+    cairo_show_text(cr, ValidUtf8(text).c_str());
+    cairo_new_path(cr);
+}
+
+void ShowTextPieces(cairo_t* cr, cairo_font_face_t* face, double size, double x, double y,
+                    const std::vector<TextPiece>& pieces) {
+    cairo_set_font_face(cr, face);
+    cairo_set_font_size(cr, size);
+    // The ring first, under every piece, so that no piece's ring covers its neighbour.
+    cairo_move_to(cr, x, y);
+    for (const TextPiece& piece : pieces) cairo_text_path(cr, ValidUtf8(piece.text).c_str());
+    SetColour(cr, style::kBackground, 0.9);
+    cairo_set_line_width(cr, 3.5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x, y);
+    for (const TextPiece& piece : pieces) {
+        SetColour(cr, piece.colour);
+        cairo_show_text(cr, ValidUtf8(piece.text).c_str());
+    }
     cairo_new_path(cr);
 }
 

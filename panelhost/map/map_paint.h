@@ -34,4 +34,14 @@ double TextWidth(cairo_t* cr, const TextStyle& style, std::string_view text);
 void ShowText(cairo_t* cr, const TextStyle& style, double x, double y, std::string_view text,
               bool halo = true);
 
+struct TextPiece {
+    std::string text;
+    Colour colour;
+};
+
+// Draws the pieces one after the other as one text in one face and size, each in its colour,
+// ringed with the background colour as ShowText rings a text.
+void ShowTextPieces(cairo_t* cr, cairo_font_face_t* face, double size, double x, double y,
+                    const std::vector<TextPiece>& pieces);
+
 }  // namespace moving_map

@@ -63,6 +63,13 @@ PixelPoint Projection::ToPixel(geo::GeoPoint point) const {
             view_.height / 2.0 - up / view_.nm_per_pixel};
 }
 
+std::vector<PixelPoint> Projection::ToPixels(const std::vector<geo::GeoPoint>& points) const {
+    std::vector<PixelPoint> pixels;
+    pixels.reserve(points.size());
+    for (geo::GeoPoint point : points) pixels.push_back(ToPixel(point));
+    return pixels;
+}
+
 geo::GeoPoint Projection::ToGeo(PixelPoint pixel) const {
     const double right = (pixel.x - view_.width / 2.0) * view_.nm_per_pixel;
     const double up = (view_.height / 2.0 - pixel.y) * view_.nm_per_pixel;

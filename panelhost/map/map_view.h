@@ -7,6 +7,8 @@
 // direction shown up. Pixels count from the top-left corner, x right and y down.
 #pragma once
 
+#include <vector>
+
 #include "panelhost/map/map_scene.h"
 
 namespace moving_map {
@@ -35,6 +37,7 @@ class Projection {
 public:
     explicit Projection(const MapView& view);
     PixelPoint ToPixel(geo::GeoPoint point) const;
+    std::vector<PixelPoint> ToPixels(const std::vector<geo::GeoPoint>& points) const;
     geo::GeoPoint ToGeo(PixelPoint pixel) const;
 
 private:

@@ -1,5 +1,5 @@
-// How a flight ends when the unit stops steering or the time runs out, with a scripted unit in
-// place of the module.
+// How a flight ends when the unit stops steering or the time runs out, and where HOLD steered at
+// the end, with a scripted unit in place of the module.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -64,6 +64,7 @@ TEST_F(FlightEnd, HoldReleasedWhenTheBugStops) {
     EXPECT_NEAR(result.time_s, 180.0 / 18, 1.0 / 18 + 1e-9);
     EXPECT_EQ(result.stats.passages().size(), 1u);   // the start, waypoint 1
     EXPECT_NE(EndText(result).find("HOLD was released after 0:00:10, 1 of 2"), std::string::npos);
+    EXPECT_FALSE(result.hold_steer_point.has_value());   // nothing for route.png to mark
 }
 
 TEST_F(FlightEnd, TimeLimit) {
@@ -73,6 +74,10 @@ TEST_F(FlightEnd, TimeLimit) {
     // One track sample a simulated second, the last at the end.
     EXPECT_EQ(result.track.size(), 37u);
     EXPECT_NEAR(result.stats.flown_nm(), 450.0 * 36 / 3600, 1e-6);
+    // Still steering at the end, to the TO waypoint the unit shows, 02.
+    ASSERT_TRUE(result.hold_steer_point.has_value());
+    EXPECT_NEAR(result.hold_steer_point->lat_deg, 46.6667, 1e-9);
+    EXPECT_NEAR(result.hold_steer_point->lon_deg, -121.5, 1e-9);
 }
 
 }  // namespace

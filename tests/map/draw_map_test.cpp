@@ -1,6 +1,7 @@
 // Maps written as PNG files and read back: the TO waypoint's marker, the other waypoints, the
-// active and other legs, the aircraft turned to its heading and the background, by pixel; and
-// the error for a file that cannot be written.
+// active and other legs, the aircraft turned to its heading and the background, by pixel; where
+// the leg into the TO waypoint starts, the first waypoint's included; and the error for a file
+// that cannot be written.
 #include "panelhost/map/draw_map.h"
 
 #include <cairo.h>
@@ -8,15 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <iterator>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "panelhost/map/map_error.h"
 #include "panelhost/map/map_style.h"
+#include "tests/map/map_pixels.h"
 #include "tests/support/case_name.h"
 #include "tests/support/work_dir.h"
 
@@ -29,41 +29,13 @@ using moving_map::MapView;
 using moving_map::Orientation;
 using moving_map::PixelPoint;
 namespace style = moving_map::style;
+using map_pixels::Difference;
+using map_pixels::PixelAt;
+using map_pixels::ReadPng;
+using map_pixels::Surface;
+using map_pixels::Text;
 
 constexpr double kDegToRad = std::numbers::pi / 180;
-
-struct SurfaceRelease {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
-
-Surface ReadPng(const std::filesystem::path& file) {
-    Surface surface(cairo_image_surface_create_from_png(file.c_str()));
-    EXPECT_EQ(cairo_surface_status(surface.get()), CAIRO_STATUS_SUCCESS) << file;
-    return surface;
-}
-
-Colour PixelAt(cairo_surface_t* surface, double x, double y) {
-    const int col = static_cast<int>(std::floor(x)), row = static_cast<int>(std::floor(y));
-    if (col < 0 || row < 0 || col >= cairo_image_surface_get_width(surface) ||
-        row >= cairo_image_surface_get_height(surface)) {
-        ADD_FAILURE() << "pixel " << col << "," << row << " is off the picture";
-        return {};
-    }
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::uint32_t word = 0;
-    std::memcpy(&word, data + row * cairo_image_surface_get_stride(surface) + col * 4, 4);
-    return {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
-            static_cast<std::uint8_t>(word)};
-}
-
-int Difference(Colour a, Colour b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
-
-std::string Text(Colour c) {
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
 
 // A route running north, flown up to the middle of the leg into the TO waypoint (3).
 MapScene Scene(double heading_deg) {
@@ -195,6 +167,64 @@ TEST_P(MapPicture, AircraftPointsAlongItsHeading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, MapPicture, testing::ValuesIn(kPictureCases), CaseName());
+
+// The leg into the TO waypoint starts at the waypoint before it; the first waypoint has none, so
+// its leg starts at the aircraft.
+struct ActiveLegCase {
+    const char* name;
+    int to_index;
+    bool aircraft;
+    std::optional<GeoPoint> start;   // empty: no leg
+};
+
+constexpr GeoPoint kAircraftBelow{44.0, -122.8};   // south-west of waypoint 1
+
+// The cases with a leg come first.
+const ActiveLegCase kActiveLegCases[] = {
+    {"into_waypoint_03_from_waypoint_02", 2, true, GeoPoint{46.0, -121.9}},
+    {"into_waypoint_01_from_the_aircraft", 0, true, kAircraftBelow},
+    {"into_waypoint_01_without_an_aircraft", 0, false, std::nullopt},
+    {"no_to_waypoint", -1, true, std::nullopt},
+    {"to_waypoint_past_the_route", 4, true, std::nullopt},
+};
+
+MapScene ActiveLegScene(const ActiveLegCase& c) {
+    MapScene scene;
+    scene.route = Scene(0).route;
+    scene.to_index = c.to_index;
+    if (c.aircraft) scene.aircraft = moving_map::AircraftMark{kAircraftBelow, 30};
+    return scene;
+}
+
+class ActiveLeg : public testing::TestWithParam<ActiveLegCase> {};
+class ActiveLegDrawn : public testing::TestWithParam<ActiveLegCase> {};
+
+TEST_P(ActiveLeg, StartsAtTheWaypointBeforeOrTheAircraft) {
+    const ActiveLegCase& c = GetParam();
+    const std::optional<GeoPoint> start = moving_map::ActiveLegStart(ActiveLegScene(c));
+    ASSERT_EQ(start.has_value(), c.start.has_value());
+    if (!start) return;
+    EXPECT_EQ(start->lat_deg, c.start->lat_deg);
+    EXPECT_EQ(start->lon_deg, c.start->lon_deg);
+}
+
+TEST_P(ActiveLegDrawn, InTheActiveColourHalfwayAlong) {
+    const ActiveLegCase& c = GetParam();
+    ASSERT_TRUE(c.start.has_value());
+    const MapScene scene = ActiveLegScene(c);
+    const MapView view = FitRoute(scene, 800, 600);
+    const map_pixels::Surface map = map_pixels::DrawnMap(scene, view);
+    const PixelPoint from = Project(view, *c.start);
+    const PixelPoint to = Project(view, scene.route[static_cast<std::size_t>(c.to_index)]);
+    const Colour halfway = PixelAt(map.get(), (from.x + to.x) / 2, (from.y + to.y) / 2);
+    EXPECT_LE(Difference(halfway, style::kActiveLeg), 8) << Text(halfway);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ActiveLeg, testing::ValuesIn(kActiveLegCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Scenes, ActiveLegDrawn,
+                         testing::ValuesIn(std::begin(kActiveLegCases),
+                                           std::begin(kActiveLegCases) + 2),
+                         CaseName());
 
 TEST(WriteMapPng, AFileThatCannotBeWrittenIsNamed) {
     const WorkDir dir;

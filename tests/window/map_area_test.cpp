@@ -26,7 +26,8 @@ TEST(MapArea, ItsZoomShowsTheWholeSampleRouteFromEveryWaypoint) {
     const std::vector<geo::GeoPoint> track;
     window::MapArea map;
     window::MapSettings settings;
-    map.Draw(cr, window::MapInputs{&route, 2, route.front(), 120, 120, &track}, settings, box, 0);
+    map.Draw(cr, window::MapInputs{&route, 2, route.front(), 120, 120, &track, {}}, settings, box,
+             0);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     ASSERT_TRUE(settings.nm_per_pixel.has_value());

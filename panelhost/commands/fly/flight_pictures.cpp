@@ -34,6 +34,7 @@ moving_map::MapScene RouteScene(const FlightResult& result, const std::string& t
             scene.to_index = to_index;
         }
     }
+    scene.steer_point = result.hold_steer_point;
     return scene;
 }
 

@@ -12,6 +12,7 @@
 #include "panelhost/flight/flight_error.h"
 #include "panelhost/flight/flight_step.h"
 #include "panelhost/flight/host_feed.h"
+#include "panelhost/flight/steer_point.h"
 #include "panelhost/geo/geodesic.h"
 
 namespace fly {
@@ -134,7 +135,7 @@ FlightResult FlyRoute(UnitPanel& panel, const std::vector<Waypoint>& route,
                       flight::AircraftSource& aircraft, flight::FlightClock& clock,
                       const FlightSettings& settings, ProgressPrinter& printer) {
     flight::FlightStep step(panel, aircraft);
-    FlightResult result{FlightEnd::kMaxHours, 0, 0, flight::FlightStats(route), {}, {}, {}};
+    FlightResult result{FlightEnd::kMaxHours, 0, 0, flight::FlightStats(route), {}, {}, {}, {}};
     const long max_cycles = std::lround(settings.max_hours * SECONDS_PER_HOUR * kCyclesPerSecond);
     const long progress_cycles = std::lround(printer.interval_s() * kCyclesPerSecond);
     const long snapshot_cycles = std::lround(settings.snapshot_every_min * 60 * kCyclesPerSecond);
@@ -143,6 +144,7 @@ FlightResult FlyRoute(UnitPanel& panel, const std::vector<Waypoint>& route,
     ProgressSample sample{};
     std::size_t passages_shown = 0;
     flight::StepReport step_report{};
+    flight::SteerPoint steer_point;
 
     while (true) {
         const long cycle = step.cycles();
@@ -157,6 +159,10 @@ FlightResult FlyRoute(UnitPanel& panel, const std::vector<Waypoint>& route,
         const flight::AircraftState& fed = step_report.fed;
         const int to_wpt = step_report.to_wpt;
         if (step_report.heading_bug) result.heading_bug = step_report.heading_bug;
+        steer_point.Follow(to_wpt, route);
+        result.hold_steer_point = step_report.heading_bug
+                                      ? std::optional<geo::GeoPoint>(steer_point.position())
+                                      : std::nullopt;
 
         if (cycle % kCyclesPerSecond == 0) result.track.push_back(TrackAt(time_s, step_report));
         const double flown_nm =

@@ -47,6 +47,8 @@ struct FlightResult {
     flight::FlightStats stats;
     std::vector<TrackSample> track;      // one sample a simulated second, and the last one
     std::optional<int> heading_bug;      // the last heading bug the unit sent
+    std::optional<geo::GeoPoint> hold_steer_point;   // where HOLD steered in the last cycle,
+                                                     // empty when it did not
     std::string lost_reason;             // kAircraftLost: why the aircraft's source went
 };
 

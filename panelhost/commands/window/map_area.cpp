@@ -15,12 +15,12 @@ MapArea::~MapArea() {
 
 void MapArea::Draw(cairo_t* cr, const MapInputs& inputs, MapSettings& settings,
                    const PixelBox& box, double now_s) {
-    const Drawn now{inputs.waypoints->size(), inputs.to_wpt, settings.nm_per_pixel,
-                    settings.track_up, box.width, box.height};
+    const Drawn now{inputs.waypoints->size(), inputs.to_wpt, inputs.steer_point.has_value(),
+                    settings.nm_per_pixel, settings.track_up, box.width, box.height};
     if (!drawn_ || !(*drawn_ == now) || now_s - drawn_at_s_ >= kRedrawSeconds) {
         Redraw(inputs, settings, box);
-        drawn_ = Drawn{now.waypoints, now.to_wpt, settings.nm_per_pixel, now.track_up, box.width,
-                       box.height};
+        drawn_ = Drawn{now.waypoints, now.to_wpt, now.steering, settings.nm_per_pixel,
+                       now.track_up, box.width, box.height};
         drawn_at_s_ = now_s;
     }
     cairo_save(cr);
@@ -38,6 +38,7 @@ void MapArea::Redraw(const MapInputs& inputs, MapSettings& settings, const Pixel
                          : -1;
     scene.aircraft = moving_map::AircraftMark{inputs.aircraft, inputs.heading_true_deg};
     scene.track = *inputs.track;
+    scene.steer_point = inputs.steer_point;
 
     if (!settings.nm_per_pixel && !scene.route.empty()) {
         settings.nm_per_pixel = moving_map::FitRouteFromAnyPoint(scene, box.width, box.height);

@@ -1,5 +1,6 @@
-// The moving map beside the face: the unit's route with its TO waypoint, the aircraft and the
-// track flown, centred on the aircraft, north up or track up, drawn by the map library.
+// The moving map beside the face: the unit's route with its TO waypoint, the aircraft, the
+// track flown and where HOLD steers, centred on the aircraft, north up or track up, drawn by the
+// map library.
 #pragma once
 
 #include <cairo.h>
@@ -22,6 +23,7 @@ struct MapInputs {
     double heading_true_deg;
     double track_true_deg;                         // shown up in track up
     const std::vector<geo::GeoPoint>* track;
+    std::optional<geo::GeoPoint> steer_point;       // where HOLD steers; empty when it does not
 };
 
 struct MapSettings {
@@ -31,8 +33,8 @@ struct MapSettings {
 };
 
 // The map is drawn into a picture of its own and kept there between frames: it is drawn again
-// when the route, the TO waypoint or the settings change, and otherwise at most every
-// kRedrawSeconds of real time, since the aircraft moves less than a pixel a frame.
+// when the route, the TO waypoint, HOLD's steering or the settings change, and otherwise at most
+// every kRedrawSeconds of real time, since the aircraft moves less than a pixel a frame.
 class MapArea {
 public:
     static constexpr double kRedrawSeconds = 0.25;
@@ -54,6 +56,7 @@ private:
     struct Drawn {
         std::size_t waypoints;
         int to_wpt;
+        bool steering;
         std::optional<double> nm_per_pixel;
         bool track_up;
         int width;

@@ -1,5 +1,5 @@
 // The window's unit session: flight steps at the rate the clock owes them, the TO waypoint's
-// changes, the track, and plans imported.
+// changes, where HOLD steers, the track, and plans imported.
 #include "panelhost/commands/window/unit_session.h"
 
 #include <algorithm>
@@ -53,6 +53,7 @@ void UnitSession::Cycle() { Keep(step_.Cycle()); }
 
 void UnitSession::Keep(const flight::StepReport& report) {
     if (report.to_changed) to_changes_.push_back({report.cycle, report.to_wpt});
+    steer_point_.Follow(report.to_wpt, Waypoints());
     if (report.cycle % kTrackEveryCycles == 1) {
         track_.push_back(aircraft_.State().position);
         if (track_.size() > kMostTrackPoints) {
@@ -61,6 +62,11 @@ void UnitSession::Keep(const flight::StepReport& report) {
             track_ = std::move(thinned);
         }
     }
+}
+
+std::optional<geo::GeoPoint> UnitSession::hold_steer_point() const {
+    if (!hold_steers()) return std::nullopt;
+    return steer_point_.position();
 }
 
 const MouseArea* UnitSession::ClickControl(std::string_view control) {

@@ -17,6 +17,7 @@
 #include "panelhost/flight/flight_step.h"
 #include "panelhost/flight/hosted_unit.h"
 #include "panelhost/flight/route.h"
+#include "panelhost/flight/steer_point.h"
 #include "panelhost/geo/geo_point.h"
 #include "panelhost/modulehost/panel_host.h"
 #include "panelhost/scenario/session_recorder.h"
@@ -82,6 +83,9 @@ public:
     std::optional<int> heading_bug() const { return step_.heading_bug(); }
     bool hold_steers() const { return step_.hold_steers(); }
     int to_wpt() const { return step_.to_wpt(); }
+    // Where HOLD steers while it does, the TO waypoint's position even when the displays show
+    // dashes for it; empty while HOLD does not steer.
+    std::optional<geo::GeoPoint> hold_steer_point() const;
     const std::vector<ToChange>& to_changes() const { return to_changes_; }
     const std::vector<geo::GeoPoint>& track() const { return track_; }
     // The unit's waypoint file, read again whenever it changed since the last call.
@@ -103,6 +107,7 @@ private:
     int rate_ = 1;
     bool paused_ = false;
     std::vector<ToChange> to_changes_;
+    flight::SteerPoint steer_point_;
     std::vector<geo::GeoPoint> track_;
     std::vector<flight::Waypoint> waypoints_;
     std::optional<std::filesystem::file_time_type> waypoints_time_;

@@ -284,7 +284,7 @@ private:
             &panel_.picture(),
             MapInputs{&session_.Waypoints(), session_.to_wpt(),
                       aircraft.position, aircraft.heading_true_deg, aircraft.track_true_deg,
-                      &session_.track()},
+                      &session_.track(), session_.hold_steer_point()},
             StatusLine(session_), message_, help_};
         DrawFrame(canvas_.get(), layout_, content, map_, map_settings_, Seconds());
         SDL_Surface* target = SDL_GetWindowSurface(window_);
