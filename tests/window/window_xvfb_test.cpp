@@ -515,9 +515,11 @@ TEST_F(WindowTest, HeldWptIncAt64xStepsAtTheRealTimePace) {
     // The first change shows waypoint 1; the press steps, then a repeat every 5/18 s.
     ASSERT_GE(changes.size(), 3u) << Stdout();
     EXPECT_LE(static_cast<double>(changes.size() - 2), held_s * 18 / 5 + 1) << Stdout();
+    long closest = 1L << 30;
     for (std::size_t i = 2; i < changes.size(); ++i) {
-        EXPECT_GE(changes[i].first - changes[i - 1].first, 100) << Stdout();
+        closest = std::min(closest, changes[i].first - changes[i - 1].first);
     }
+    EXPECT_GE(closest, 100) << "cycles between two steps\n" << Stdout();
 }
 
 // Paused, a click on a key shows the key down while the button is, says so in the strip, and

@@ -89,8 +89,8 @@ std::string WindowUsage() {
            "                        replays: the unit's files at the start, every host\n"
            "                        variable set, cycle, click and held-key repeat, and at the\n"
            "                        end what the displays, lamps, heading bug and files show\n"
-           "  --stats               on exit print cycles, frames, frame times and the TO\n"
-           "                        waypoint changes\n"
+           "  --stats               on exit print cycles, frames, frame times, the TO\n"
+           "                        waypoint changes and the strip's messages\n"
            "Mouse: a left click on the face works the control under the pointer (the pointer\n"
            "turns into a hand there); holding WPT INC steps on. The wheel zooms the map.\n"
            "Keys:\n" +
