@@ -52,10 +52,9 @@ xdotool windowfocus --sync "$window"
 xdotool key --delay 100 a h
 sleep 10
 xdotool key --delay 200 F7 F12
-for _ in $(seq 100); do [ -e "$work/window.png" ] && break; sleep 0.05; done
-sleep 0.2
+for _ in $(seq 100); do [ -e "$work/window-001.png" ] && break; sleep 0.05; done
 xdotool key Escape
 wait "$window_pid"
 window_pid=
-cp "$work/window.png" "$out"
+cp "$work/window-001.png" "$out"
 echo "window-screenshot.sh: wrote $out ($(grep simulated_s "$work/stats.txt"))"

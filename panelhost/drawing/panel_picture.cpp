@@ -59,6 +59,16 @@ std::string PanelPicture::Plot(std::span<ElementHeader* const> elements) {
     return {};
 }
 
+bool PanelPicture::PaintOver(std::string_view element_name) {
+    for (const auto& [element, bitmap] : bitmaps_) {
+        if (element->name == nullptr || element_name != element->name) continue;
+        Blit(bitmap, canvas_, element->position.x, element->position.y,
+             (element->image_flags & IMAGE_TRANSPARENT) != 0);
+        return true;
+    }
+    return false;
+}
+
 void PanelPicture::Kill(std::span<ElementHeader* const> elements) {
     for (const ElementHeader* element : elements) bitmaps_.erase(element);
 }

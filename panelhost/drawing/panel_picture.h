@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "host/elements.h"
 #include "panel/face_table.h"
@@ -32,6 +33,10 @@ public:
 
     // The panel as last plotted.
     const Picture& picture() const { return canvas_; }
+    // Paints the bitmap of the element of that layout name over the panel as last plotted,
+    // shown by the unit or not: a key drawn pressed while the host runs no cycle. False when no
+    // installed element of that name has a bitmap.
+    bool PaintOver(std::string_view element_name);
 
 private:
     std::map<const ElementHeader*, Picture> bitmaps_;

@@ -17,10 +17,12 @@ void HostedUnit::SetVariable(std::uint32_t token, double value) {
 void HostedUnit::Cycle() {
     if (recorder_ != nullptr) recorder_->Cycle();
     host_.Cycle();
-    if (held_) {
-        if (recorder_ != nullptr) recorder_->Repeat(*held_);
-        host_.Repeat(*held_);
-    }
+}
+
+void HostedUnit::RepeatHeld() {
+    if (!held_) return;
+    if (recorder_ != nullptr) recorder_->Repeat(*held_);
+    host_.Repeat(*held_);
 }
 
 void HostedUnit::Click(std::string_view control) {

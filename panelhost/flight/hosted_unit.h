@@ -22,7 +22,6 @@ public:
         : host_(host), panel_(panel), recorder_(recorder) {}
 
     void SetVariable(std::uint32_t token, double value) override;
-    // One host cycle, then the repeated call of a held button's area that asks for it.
     void Cycle() override;
     // Throws std::logic_error for a name the face lacks.
     void Click(std::string_view control) override;
@@ -34,6 +33,9 @@ public:
     // A left click at a face point; the button stays held on an area that repeats, until
     // Release. Returns the area hit, or null.
     const MouseArea* ClickAt(PixelPoint point);
+    // One more call of the held button's area, as a host makes while the button stays down;
+    // when to make it is the caller's. Nothing when no button is held.
+    void RepeatHeld();
     void Release() { held_.reset(); }
     // The plan just put into the working directory as PLAN.PLN, `bytes` as it was written:
     // recorded as the file and its PLAN click, then imported by that click.

@@ -1,3 +1,4 @@
+// The 172 set up for cruise with its autopilot on, as fly and fgbridge cruise do it.
 #include "panelhost/flightgear/cruise.h"
 
 #include <cmath>

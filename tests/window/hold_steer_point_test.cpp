@@ -88,7 +88,7 @@ TEST_P(HoldSteerPoint, IsWhereTheUnitsHeadingLeads) {
     EXPECT_NEAR(steer->lat_deg, c.steer.lat_deg, 1e-4);
     EXPECT_NEAR(steer->lon_deg, c.steer.lon_deg, 1e-4);
     // No wind and no variation: the bug is the course to the point, to the unit's rounding.
-    const double course = geo::CourseDeg(session_.aircraft().position(), c.steer);
+    const double course = geo::CourseDeg(session_.aircraft().State().position, c.steer);
     ASSERT_TRUE(session_.heading_bug().has_value());
     const double off = std::remainder(*session_.heading_bug() - course, 360.0);
     EXPECT_LE(std::fabs(off), 1.5) << "bug " << *session_.heading_bug() << ", course " << course;

@@ -1,9 +1,12 @@
 // The window's moving map: the zoom it chooses for a route shows the whole route wherever on it
-// the aircraft is, since the map is centred on the aircraft.
+// the aircraft is, since the map is centred on the aircraft; at the face's scale it is the 1x
+// map magnified, its text with it.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "panelhost/commands/window/map_area.h"
@@ -26,7 +29,7 @@ TEST(MapArea, ItsZoomShowsTheWholeSampleRouteFromEveryWaypoint) {
     const std::vector<geo::GeoPoint> track;
     window::MapArea map;
     window::MapSettings settings;
-    map.Draw(cr, window::MapInputs{&route, 2, route.front(), 120, 120, &track, {}}, settings, box,
+    map.Draw(cr, window::MapInputs{&route, 2, route.front(), 120, 120, &track, {}}, settings, box, 1,
              0);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
@@ -46,6 +49,58 @@ TEST(MapArea, ItsZoomShowsTheWholeSampleRouteFromEveryWaypoint) {
                 << " " << p.y;
         }
     }
+}
+
+// The pixels of the map drawn in a box of the given size at a scale, as 0x00RRGGBB.
+std::vector<std::uint32_t> MapPixels(const std::vector<flight::Waypoint>& route, int size,
+                                     int scale) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size);
+    cairo_t* cr = cairo_create(surface);
+    const std::vector<geo::GeoPoint> track = {route[0], route[1]};
+    window::MapArea map;
+    window::MapSettings settings;
+    map.Draw(cr, window::MapInputs{&route, 3, route[1], 120, 120, &track, {}}, settings,
+             PixelBox{0, 0, size, size}, scale, 0);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    std::vector<std::uint32_t> pixels;
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < size; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            data + y * cairo_image_surface_get_stride(surface));
+        for (int x = 0; x < size; ++x) pixels.push_back(row[x] & 0xFFFFFF);
+    }
+    cairo_surface_destroy(surface);
+    return pixels;
+}
+
+// At 2x the map in a box twice as wide is the 1x map with every pixel a 2x2 square, give or
+// take the edges of what is drawn smooth: the text as large as the face's, the scale bar's
+// backdrop around it, the marks and lines, and the same stretch of the earth.
+TEST(MapArea, AtTwiceTheScaleIsTheOneTimesMapMagnified) {
+    const std::vector<flight::Waypoint> route =
+        flight::ReadPlanRoute(INS_SOURCE_DIR "/examples/sample-route.PLN").waypoints;
+    constexpr int kSize = 320;
+    const std::vector<std::uint32_t> one = MapPixels(route, kSize, 1);
+    const std::vector<std::uint32_t> two = MapPixels(route, 2 * kSize, 2);
+    long difference = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            for (int shift : {16, 8, 0}) {
+                int sum = 0;
+                for (int dy = 0; dy < 2; ++dy) {
+                    for (int dx = 0; dx < 2; ++dx) {
+                        sum += (two[(2 * y + dy) * 2 * kSize + 2 * x + dx] >> shift) & 0xFF;
+                    }
+                }
+                difference += std::abs(sum / 4 - static_cast<int>((one[y * kSize + x] >> shift) & 0xFF));
+            }
+        }
+    }
+    // Per channel of each pixel: about 1.4, from text and edges smoothed at another size. A
+    // 2x map drawn with the 1x map's text and lines in the larger box differs by about 7.
+    const double mean = static_cast<double>(difference) / (3.0 * kSize * kSize);
+    EXPECT_LT(mean, 3) << "the 2x map is not the 1x map magnified";
 }
 
 }  // namespace

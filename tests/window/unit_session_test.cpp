@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "panelhost/commands/window/unit_session.h"
+#include "panelhost/commands/window/window_frame.h"
 #include "panelhost/flight/flight_error.h"
 #include "panelhost/modulehost/panel_host.h"
 #include "panelhost/modulehost/work_directory.h"
@@ -78,12 +81,15 @@ TEST_F(UnitSessionTest, PausedRunsNoCycle) {
     EXPECT_FALSE(session_.WallSecondsToNextCycle().has_value());
 }
 
+// Real time in frames of 1/64 s, which at 1x owe 0.28125 cycles each, exactly.
+constexpr double kFrameSeconds = 1.0 / 64;
+
 TEST_F(UnitSessionTest, HeldWptIncStepsOncePerFiveCycles) {
     session_.ClickControl("WPT_INC");
-    for (int i = 0; i < 40; ++i) session_.Cycle();
+    while (session_.cycles() < 41) session_.Advance(kFrameSeconds);
     session_.Release();
     const long released_at = session_.cycles();
-    for (int i = 0; i < 20; ++i) session_.Cycle();
+    while (session_.cycles() < released_at + 20) session_.Advance(kFrameSeconds);
     const std::vector<ToChange>& changes = session_.to_changes();
     ASSERT_GE(changes.size(), 2u);
     // The first change is the unit showing waypoint 1; each step after it adds one.
@@ -93,12 +99,92 @@ TEST_F(UnitSessionTest, HeldWptIncStepsOncePerFiveCycles) {
             EXPECT_GE(changes[i].cycle - changes[i - 1].cycle, 5);
         }
     }
-    // 40 held cycles with a latch of 5: the press and about 8 repeats. The display shows a
-    // step one cycle later, so the last shows at most one cycle after the release.
+    // 40 held cycles at 1x with a latch of 5: the press and about 8 repeats. The display shows
+    // a step one cycle later, so the last shows at most one cycle after the release.
     EXPECT_GE(changes.back().to_wpt, 8);
     EXPECT_LE(changes.back().to_wpt, 10);
     EXPECT_LE(changes.back().cycle, released_at + 1);
 }
+
+struct HoldCase {
+    const char* name;
+    int rate;
+};
+
+class HeldWptIncInRealTime : public UnitSessionTest,
+                             public testing::WithParamInterface<HoldCase> {};
+
+// One second held steps about as often at every time acceleration: the press and a repeat
+// every 5/18 s of real time, as the key comes up at 1x.
+TEST_P(HeldWptIncInRealTime, StepsAsOftenAtEveryRate) {
+    session_.SetRate(GetParam().rate);
+    for (int i = 0; i < 4; ++i) session_.Advance(kFrameSeconds);
+    const int before = session_.to_wpt();
+    session_.ClickControl("WPT_INC");
+    for (int i = 0; i < 64; ++i) session_.Advance(kFrameSeconds);
+    session_.Release();
+    for (int i = 0; i < 8; ++i) session_.Advance(kFrameSeconds);
+    EXPECT_GE(session_.to_wpt() - before, 3);
+    EXPECT_LE(session_.to_wpt() - before, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, HeldWptIncInRealTime,
+                         testing::Values(HoldCase{"at_1x", 1}, HoldCase{"at_4x", 4},
+                                         HoldCase{"at_16x", 16}, HoldCase{"at_64x", 64}),
+                         CaseName());
+
+// A key clicked while paused shows pressed until it is let go, and the unit never learns of
+// it: once time goes on, the key is up and stays so, as it is after no click at all.
+TEST_F(UnitSessionTest, AClickWhilePausedOnlyShowsTheKeyPressed) {
+    session_.TogglePause();
+    EXPECT_NE(session_.ClickControl("5"), nullptr);
+    EXPECT_EQ(session_.shown_pressed(), std::optional<std::string_view>("key5_down"));
+    session_.Release();
+    EXPECT_FALSE(session_.shown_pressed().has_value());
+    session_.ClickControl("PLAN");   // no pressed image
+    EXPECT_FALSE(session_.shown_pressed().has_value());
+    session_.Release();
+    session_.TogglePause();
+    session_.Cycle();
+    EXPECT_EQ(host_.IsShown("key5_down"), false);
+    // Not paused, the same click presses the key.
+    session_.ClickControl("5");
+    EXPECT_FALSE(session_.shown_pressed().has_value());
+    session_.Cycle();
+    EXPECT_EQ(host_.IsShown("key5_down"), true);
+}
+
+// The strip names the heading the autopilot holds from the start, before HOLD ever steers.
+TEST_F(UnitSessionTest, TheStripShowsTheAutopilotHeadingFromTheStart) {
+    EXPECT_FALSE(session_.hold_steers());
+    EXPECT_EQ(session_.autopilot_heading(), 90);
+    const std::string status = StatusLine(session_);
+    EXPECT_NE(status.find("AP HDG 090"), std::string::npos) << status;
+}
+
+struct PlanFileCase {
+    const char* name;
+    const char* file;   // nullptr: none
+    bool folder;
+    bool found;
+};
+
+class PlanFileLookup : public UnitSessionTest, public testing::WithParamInterface<PlanFileCase> {};
+
+TEST_P(PlanFileLookup, FindsPlanPlnInAnyCase) {
+    const PlanFileCase& c = GetParam();
+    if (c.file != nullptr && c.folder) fs::create_directory(work_.path() / c.file);
+    if (c.file != nullptr && !c.folder) WriteFile(work_.path() / c.file, kThreeWaypoints);
+    EXPECT_EQ(session_.HasPlanFile(), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PlanFileLookup,
+                         testing::Values(PlanFileCase{"none", nullptr, false, false},
+                                         PlanFileCase{"upper_case", "PLAN.PLN", false, true},
+                                         PlanFileCase{"lower_case", "plan.pln", false, true},
+                                         PlanFileCase{"other_plan", "route.PLN", false, false},
+                                         PlanFileCase{"a_folder", "PLAN.PLN", true, false}),
+                         CaseName());
 
 TEST_F(UnitSessionTest, PlanIsCopiedAndImported) {
     WriteFile(work_.path() / "elsewhere.pln", kThreeWaypoints);

@@ -1,7 +1,9 @@
 // `panelhost window` on a real X server (Xvfb, started here on a display of its own) driven by
 // real input events from xdotool: a waypoint keyed on the face and the keyboard, compared pixel
-// for pixel with the host's own drawing; WPT INC held down; a recorded session replayed; the
-// clicks heard; Escape; no display at all. The window plays its clicks into SDL's "dummy" audio
+// for pixel with the host's own drawing; WPT INC held down, at 1x and 64x; a recorded session
+// replayed; the clicks heard; the window resized, and a scale too large for the screen; clicks
+// while paused; the strip's message fading, the title, the PLAN key without a plan, numbered
+// pictures; Escape; no display at all. The window plays its clicks into SDL's "dummy" audio
 // driver, silent, unless a test asks for another.
 #include <gtest/gtest.h>
 
@@ -217,20 +219,35 @@ protected:
     void Keys(const std::string& keys) { g_server->Run("xdotool key --delay 80 " + keys); }
     std::string Stdout() const { return ReadFile(dir_ / "stdout.txt"); }
 
-    // Saves the window's pixels with F12 and reads them back.
+    // Saves the window's pixels with F12 and reads them back: the window writes a new
+    // numbered picture each time, window-001.png first.
     Image Screenshot() {
-        fs::remove(dir_ / "window.png");
+        char name[32];
+        std::snprintf(name, sizeof name, "window-%03d.png", ++pictures_);
         Keys("F12");
         // Up to 10 s: a sanitizer build writes a 2x picture slowly.
-        for (int i = 0; i < 330 && !fs::exists(dir_ / "window.png"); ++i) {
+        for (int i = 0; i < 330 && !fs::exists(dir_ / name); ++i) {
             std::this_thread::sleep_for(30ms);
         }
-        std::this_thread::sleep_for(100ms);
-        return ReadPng(dir_ / "window.png");
+        return ReadPng(dir_ / name);
+    }
+    std::string WindowName(const std::string& window) const {
+        const std::string name = g_server->Run("xdotool getwindowname " + window);
+        return name.substr(0, name.find('\n'));
+    }
+    // The window's lines on stdout that start with `word`, the word taken off.
+    std::vector<std::string> StdoutLines(const std::string& word) const {
+        std::istringstream lines(Stdout());
+        std::vector<std::string> found;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with(word + " ")) found.push_back(line.substr(word.size() + 1));
+        }
+        return found;
     }
 
     fs::path dir_;
     std::unique_ptr<Child> window_;
+    int pictures_ = 0;
 };
 
 struct ScaleCase {
@@ -472,6 +489,223 @@ TEST_F(WindowTest, KeysThatMoveTheSelectorAndTheSwitchAreHeard) {
     const std::string audio = ReadFile(played);
     EXPECT_GT(audio.size(), click.size() * 2);
     EXPECT_EQ(Occurrences(audio, click), 2) << audio.size() << " bytes played";
+}
+
+// Made larger, the window gives the face the largest whole-number scale that fits and the map
+// the rest: the face is the same picture with each pixel a larger square, and a click finds
+// its control at the new place.
+TEST_F(WindowTest, ResizedTheFaceTakesTheLargestScaleThatFits) {
+    const fs::path recording = dir_ / "session.scn";
+    const std::string window = Open({SAMPLE_PLAN, "--scale", "1", "--record", recording.string()});
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    std::this_thread::sleep_for(300ms);
+    Keys("space");   // paused: the face stands still between the two pictures
+    std::this_thread::sleep_for(200ms);
+    const Image small = Screenshot();
+    ASSERT_EQ(small.width, 670);
+    // 2x needs 1020 by 712; 3x would need 1530 by 1068.
+    g_server->Run("xdotool windowsize --sync " + window + " 1100 720");
+    std::this_thread::sleep_for(500ms);
+    const Image large = Screenshot();
+    ASSERT_EQ(large.width, 1100);
+    ASSERT_EQ(large.height, 720);
+    int differing = 0;
+    for (int y = 0; y < 320; ++y) {
+        for (int x = 0; x < 350; ++x) {
+            for (int d = 0; d < 4; ++d) {
+                const unsigned char* want = small.at(x, y);
+                const unsigned char* got = large.at(2 * x + d % 2, 2 * y + d / 2);
+                differing += got[0] != want[0] || got[1] != want[1] || got[2] != want[2];
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << "the face at 2x is not the face at 1x magnified";
+    Keys("space");
+    Click(window, "SET", 2);
+    std::this_thread::sleep_for(300ms);
+    Keys("Escape");
+    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    EXPECT_NE(ReadFile(recording).find("click SET\n"), std::string::npos);
+}
+
+// 4x opens 2680 by 1424 pixels, more than the 1600 by 1200 screen; 2x is the largest that fits.
+TEST_F(WindowTest, AScaleTooLargeForTheDisplayIsRefusedNamingOneThatFits) {
+    Child refused({PANELHOST_PATH, "window", "--dir", dir_.string(), "--scale", "4"},
+                  {"DISPLAY=" + g_server->display()}, dir_ / "refused.txt");
+    ASSERT_EQ(refused.Wait(10s), 2);
+    const std::string message = ReadFile(dir_ / "refused.txt.err");
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_TRUE(message.starts_with("panelhost window: --scale 4: ")) << message;
+    EXPECT_NE(message.find("the largest scale that fits is 2\n"), std::string::npos) << message;
+}
+
+// At 64x a held WPT INC steps at the pace it does at 1x, by the real-time clock: steps some
+// 320 cycles apart, not 5, and about as many as the seconds held allow.
+TEST_F(WindowTest, HeldWptIncAt64xStepsAtTheRealTimePace) {
+    const std::string window = Open({"--scale", "1", "--rate", "64"});
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    std::this_thread::sleep_for(300ms);
+    const auto start = std::chrono::steady_clock::now();
+    g_server->Run("xdotool keydown i");
+    std::this_thread::sleep_for(1500ms);
+    g_server->Run("xdotool keyup i");
+    const double held_s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::this_thread::sleep_for(500ms);
+    Keys("Escape");
+    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+
+    std::vector<std::pair<long, int>> changes;
+    for (const std::string& line : StdoutLines("to_wpt")) {
+        std::istringstream words(line);
+        long cycle = 0;
+        int to = 0;
+        words >> cycle >> to;
+        changes.emplace_back(cycle, to);
+    }
+    // The first change shows waypoint 1; the press steps, then a repeat every 5/18 s.
+    ASSERT_GE(changes.size(), 3u) << Stdout();
+    EXPECT_LE(static_cast<double>(changes.size() - 2), held_s * 18 / 5 + 1) << Stdout();
+    long closest = 1L << 30;
+    for (std::size_t i = 2; i < changes.size(); ++i) {
+        closest = std::min(closest, changes[i].first - changes[i - 1].first);
+    }
+    EXPECT_GE(closest, 100) << "cycles between two steps\n" << Stdout();
+}
+
+// Paused, a click on a key shows the key down while the button is, says so in the strip, and
+// reaches no unit: the recording has no such click.
+TEST_F(WindowTest, AClickWhilePausedShowsTheKeyDownAndReachesNoUnit) {
+    const fs::path recording = dir_ / "session.scn";
+    const std::string window = Open({SAMPLE_PLAN, "--scale", "1", "--record", recording.string()});
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    std::this_thread::sleep_for(300ms);
+    Keys("space");
+    for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
+        if (std::string(area.control) == "5") {
+            g_server->Run("xdotool mousemove --window " + window + " " +
+                          std::to_string(area.box.x + area.box.width / 2) + " " +
+                          std::to_string(area.box.y + area.box.height / 2));
+        }
+    }
+    g_server->Run("xdotool mousedown 1");
+    std::this_thread::sleep_for(300ms);
+    const Image down = Screenshot();
+    g_server->Run("xdotool mouseup 1");
+    std::this_thread::sleep_for(300ms);
+    const Image up = Screenshot();
+    Keys("space");
+    std::this_thread::sleep_for(300ms);
+    Keys("Escape");
+    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+
+    // The host draws key 5 pressed in a scenario of its own.
+    std::ofstream(dir_ / "pressed.scn") << "set main 1\ntick\nclick 5\ntick\nsnapshot host.png\n";
+    const std::string run = Quoted(PANELHOST_PATH) + " run --dir " +
+                            Quoted(dir_.string() + "/host") + " " +
+                            Quoted((dir_ / "pressed.scn").string()) + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    const Image drawn = ReadPng(dir_ / "host" / "host.png");
+    ASSERT_EQ(drawn.width, 350);
+    ASSERT_EQ(down.width, 670);
+    ASSERT_EQ(up.width, 670);
+    const FaceElement* key = nullptr;
+    for (const FaceElement& element : FACE_ELEMENTS) {
+        if (std::string(element.name) == "key5_down") key = &element;
+    }
+    ASSERT_NE(key, nullptr);
+    int differing_down = 0;
+    int differing_up = 0;
+    for (int y = key->position.y; y < key->position.y + key->size.height; ++y) {
+        for (int x = key->position.x; x < key->position.x + key->size.width; ++x) {
+            const unsigned char* want = drawn.at(x, y);
+            const auto differs = [&](const Image& image) {
+                const unsigned char* got = image.at(x, y);
+                return got[0] != want[0] || got[1] != want[1] || got[2] != want[2];
+            };
+            differing_down += differs(down);
+            differing_up += differs(up);
+        }
+    }
+    EXPECT_EQ(differing_down, 0) << "key 5 is not shown down while the button is";
+    EXPECT_GT(differing_up, 100) << "key 5 still shows down after the button came up";
+    EXPECT_EQ(ReadFile(recording).find("click 5\n"), std::string::npos);
+    const std::vector<std::string> messages = StdoutLines("message");
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "paused: 5 not pressed; Space goes on"),
+              messages.end())
+        << Stdout();
+}
+
+// The strip's message shows a few seconds and is then gone: the plan's line in amber at first,
+// and no amber in the message line some six seconds later.
+TEST_F(WindowTest, TheStripsMessageFadesAway) {
+    const std::string window = Open({SAMPLE_PLAN, "--scale", "1"});
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    std::this_thread::sleep_for(500ms);
+    const auto amber = [](const Image& image) {
+        int count = 0;
+        for (int y = 320 + 18; y < 356; ++y) {
+            for (int x = 0; x < image.width; ++x) count += image.at(x, y)[0] > image.at(x, y)[2] + 80;
+        }
+        return count;
+    };
+    // Each picture's F12 says where it went, after the picture is taken.
+    const Image fresh = Screenshot();
+    std::this_thread::sleep_for(6s);
+    const Image later = Screenshot();
+    Keys("Escape");
+    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_EQ(fresh.height, 356);
+    ASSERT_EQ(later.height, 356);
+    EXPECT_GT(amber(fresh), 100);
+    EXPECT_EQ(amber(later), 0);
+}
+
+// The title names the plan named on the command line, then PLAN.PLN once `p` imports it.
+TEST_F(WindowTest, TheTitleNamesThePlanFlown) {
+    const std::string window = Open({SAMPLE_PLAN, "--scale", "1"});
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    EXPECT_EQ(WindowName(window), "QOR INS - sample-route.PLN");
+    Keys("p");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(WindowName(window), "QOR INS - PLAN.PLN");
+    Keys("Escape");
+    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+}
+
+TEST_F(WindowTest, PWithoutAPlanFileSaysSoInTheStrip) {
+    const std::string window = Open({"--scale", "1"});
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    EXPECT_EQ(WindowName(window), "QOR INS");
+    Keys("p");
+    std::this_thread::sleep_for(300ms);
+    Keys("Escape");
+    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    const std::vector<std::string> messages = StdoutLines("message");
+    ASSERT_FALSE(messages.empty()) << Stdout();
+    EXPECT_TRUE(messages.back().starts_with("no PLAN.PLN in " + dir_.string()))
+        << messages.back();
+}
+
+// F12 writes a new numbered picture each time, after the highest already there, and leaves
+// every other file as it was.
+TEST_F(WindowTest, F12WritesANewNumberedPictureEachTime) {
+    std::ofstream(dir_ / "window-001.png") << "an older picture";
+    pictures_ = 1;
+    const std::string window = Open({"--scale", "1"});
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(Screenshot().width, 670);
+    EXPECT_EQ(Screenshot().width, 670);
+    Keys("Escape");
+    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    EXPECT_EQ(ReadFile(dir_ / "window-001.png"), "an older picture");
+    const std::vector<std::string> messages = StdoutLines("message");
+    for (const char* name : {"window-002.png", "window-003.png"}) {
+        EXPECT_NE(std::find(messages.begin(), messages.end(), "saved " + (dir_ / name).string()),
+                  messages.end())
+            << Stdout();
+    }
 }
 
 TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsTwo) {

@@ -42,7 +42,7 @@ constexpr KeyBinding kBindings[] = {
     {{SDLK_PAGEDOWN, SDLK_UNKNOWN}, "PgDn, wheel", kZoomOut, nullptr, "map zoom out"},
     {{SDLK_F1, SDLK_UNKNOWN}, "F1", kHelp, nullptr, "this key list on / off"},
     {{SDLK_F12, SDLK_UNKNOWN}, "F12", kScreenshot, nullptr,
-     "save window.png in --dir"},
+     "save a new window-NNN.png in --dir"},
     {{SDLK_ESCAPE, SDLK_UNKNOWN}, "Escape", kQuit, nullptr, "quit (or the close button)"},
 };
 

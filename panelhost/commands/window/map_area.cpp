@@ -14,13 +14,14 @@ MapArea::~MapArea() {
 }
 
 void MapArea::Draw(cairo_t* cr, const MapInputs& inputs, MapSettings& settings,
-                   const PixelBox& box, double now_s) {
+                   const PixelBox& box, int scale, double now_s) {
+    if (box.width <= 0 || box.height <= 0) return;
     const Drawn now{inputs.waypoints->size(), inputs.to_wpt, inputs.steer_point.has_value(),
-                    settings.nm_per_pixel, settings.track_up, box.width, box.height};
+                    settings.nm_per_pixel, settings.track_up, box.width, box.height, scale};
     if (!drawn_ || !(*drawn_ == now) || now_s - drawn_at_s_ >= kRedrawSeconds) {
-        Redraw(inputs, settings, box);
+        Redraw(inputs, settings, box, scale);
         drawn_ = Drawn{now.waypoints, now.to_wpt, now.steering, settings.nm_per_pixel,
-                       now.track_up, box.width, box.height};
+                       now.track_up, box.width, box.height, scale};
         drawn_at_s_ = now_s;
     }
     cairo_save(cr);
@@ -30,7 +31,12 @@ void MapArea::Draw(cairo_t* cr, const MapInputs& inputs, MapSettings& settings,
     cairo_restore(cr);
 }
 
-void MapArea::Redraw(const MapInputs& inputs, MapSettings& settings, const PixelBox& box) {
+void MapArea::Redraw(const MapInputs& inputs, MapSettings& settings, const PixelBox& box,
+                     int scale) {
+    // The map's own pixels, each `scale` of the window's wide; a part of one at the right or
+    // bottom edge is cut off.
+    const int width = (box.width + scale - 1) / scale;
+    const int height = (box.height + scale - 1) / scale;
     moving_map::MapScene scene;
     scene.route.assign(inputs.waypoints->begin(), inputs.waypoints->end());
     scene.to_index = inputs.to_wpt >= 1 && inputs.to_wpt <= static_cast<int>(scene.route.size())
@@ -41,7 +47,7 @@ void MapArea::Redraw(const MapInputs& inputs, MapSettings& settings, const Pixel
     scene.steer_point = inputs.steer_point;
 
     if (!settings.nm_per_pixel && !scene.route.empty()) {
-        settings.nm_per_pixel = moving_map::FitRouteFromAnyPoint(scene, box.width, box.height);
+        settings.nm_per_pixel = moving_map::FitRouteFromAnyPoint(scene, width, height);
     }
     moving_map::MapView view;
     view.centre = scene.aircraft->position;
@@ -49,8 +55,8 @@ void MapArea::Redraw(const MapInputs& inputs, MapSettings& settings, const Pixel
     view.orientation = settings.track_up ? moving_map::Orientation::kTrackUp
                                          : moving_map::Orientation::kNorthUp;
     view.up_deg = inputs.track_true_deg;
-    view.width = box.width;
-    view.height = box.height;
+    view.width = width;
+    view.height = height;
 
     if (picture_ == nullptr || cairo_image_surface_get_width(picture_) != box.width ||
         cairo_image_surface_get_height(picture_) != box.height) {
@@ -58,6 +64,7 @@ void MapArea::Redraw(const MapInputs& inputs, MapSettings& settings, const Pixel
         picture_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, box.width, box.height);
     }
     cairo_t* cr = cairo_create(picture_);
+    cairo_scale(cr, scale, scale);
     moving_map::DrawMap(cr, fonts_, scene, view);
     cairo_destroy(cr);
 }

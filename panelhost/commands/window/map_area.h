@@ -30,11 +30,14 @@ struct MapSettings {
     std::optional<double> nm_per_pixel;   // empty: the zoom that shows the whole route from
                                           // anywhere on it
     bool track_up = false;
+    bool zoomed_by_hand = false;          // by the wheel or the page keys: kept at any size
 };
 
 // The map is drawn into a picture of its own and kept there between frames: it is drawn again
-// when the route, the TO waypoint, HOLD's steering or the settings change, and otherwise at most
-// every kRedrawSeconds of real time, since the aircraft moves less than a pixel a frame.
+// when the route, the TO waypoint, HOLD's steering, the settings, the box or the scale change,
+// and otherwise at most every kRedrawSeconds of real time, since the aircraft moves less than a
+// pixel a frame. It is drawn at the face's scale, as a map of box / scale pixels magnified: its
+// text, lines and marks grow with the face, and its zoom counts those pixels.
 class MapArea {
 public:
     static constexpr double kRedrawSeconds = 0.25;
@@ -44,11 +47,12 @@ public:
     MapArea(const MapArea&) = delete;
     MapArea& operator=(const MapArea&) = delete;
 
-    // Shows the map in `box` of the context, `now_s` being the real time in seconds. The first
-    // time a route is there without a zoom chosen, the zoom at which the whole route shows with
-    // the aircraft anywhere on it (moving_map::FitRouteFromAnyPoint) is kept in `settings`.
+    // Shows the map in `box` of the context at a whole-number `scale`, `now_s` being the real
+    // time in seconds. The first time a route is there without a zoom chosen, the zoom at which
+    // the whole route shows with the aircraft anywhere on it (moving_map::FitRouteFromAnyPoint)
+    // is kept in `settings`.
     void Draw(cairo_t* cr, const MapInputs& inputs, MapSettings& settings, const PixelBox& box,
-              double now_s);
+              int scale, double now_s);
     // The zoom after a wheel step: `factor` above 1 shows more detail.
     static double Zoomed(double nm_per_pixel, double factor);
 
@@ -61,9 +65,10 @@ private:
         bool track_up;
         int width;
         int height;
+        int scale;
         friend bool operator==(const Drawn&, const Drawn&) = default;
     };
-    void Redraw(const MapInputs& inputs, MapSettings& settings, const PixelBox& box);
+    void Redraw(const MapInputs& inputs, MapSettings& settings, const PixelBox& box, int scale);
 
     moving_map::MapFonts fonts_;
     cairo_surface_t* picture_ = nullptr;

@@ -3,6 +3,8 @@
 #include "panelhost/commands/window/unit_session.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include "host/host_units.h"
 #include "host/panel_interface.h"
 #include "host/unit_files.h"
+#include "panel/face_table.h"
 #include "panelhost/commands/window/window_options.h"
 #include "panelhost/flight/flight_error.h"
 #include "panelhost/modulehost/mouse_areas.h"
@@ -52,6 +55,7 @@ void UnitSession::Start() {
 void UnitSession::Cycle() { Keep(step_.Cycle()); }
 
 void UnitSession::Keep(const flight::StepReport& report) {
+    if (hold_.Take(wall_s_)) unit_.RepeatHeld();
     if (report.to_changed) to_changes_.push_back({report.cycle, report.to_wpt});
     steer_point_.Follow(report.to_wpt, Waypoints());
     if (report.cycle % kTrackEveryCycles == 1) {
@@ -67,6 +71,45 @@ void UnitSession::Keep(const flight::StepReport& report) {
 std::optional<geo::GeoPoint> UnitSession::hold_steer_point() const {
     if (!hold_steers()) return std::nullopt;
     return steer_point_.position();
+}
+
+const MouseArea* UnitSession::ClickAt(PixelPoint point) {
+    if (paused_) {
+        shown_pressed_.reset();
+        if (const std::optional<std::string_view> control = ControlAt(point)) {
+            for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
+                if (*control == area.control && area.pressed_image != nullptr) {
+                    shown_pressed_ = area.pressed_image;
+                }
+            }
+        }
+        return host_.AreaAt(point);
+    }
+    const MouseArea* area = unit_.ClickAt(point);
+    if (area != nullptr && (area->mouse_flags & MOUSE_REPEAT) != 0) {
+        hold_.Press(wall_s_);
+    } else {
+        hold_.Release();
+    }
+    return area;
+}
+
+void UnitSession::Release() {
+    unit_.Release();
+    hold_.Release();
+    shown_pressed_.reset();
+}
+
+int UnitSession::autopilot_heading() const {
+    double heading = 0;
+    if (hold_steers() && heading_bug()) {
+        heading = *heading_bug();
+    } else {
+        const flight::AircraftState state = aircraft_.State();
+        heading = state.heading_true_deg - state.magvar_deg;
+    }
+    const long whole = std::lround(heading) % 360;
+    return static_cast<int>(whole <= 0 ? whole + 360 : whole);
 }
 
 const MouseArea* UnitSession::ClickControl(std::string_view control) {
@@ -108,7 +151,23 @@ flight::PlanRoute UnitSession::OpenPlan(const fs::path& plan) {
     return route;
 }
 
+bool UnitSession::HasPlanFile() const {
+    const auto lower = [](std::string name) {
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return name;
+    };
+    const std::string wanted = lower(PLAN_FILE_NAME);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(work_dir_, error)) {
+        if (lower(entry.path().filename().string()) == wanted && !entry.is_directory(error)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int UnitSession::Advance(double wall_seconds) {
+    wall_s_ += wall_seconds;
     // A simulator's time is taken even while paused here, so that none piles up meanwhile.
     const double elapsed = time_.Elapsed(wall_seconds, rate_);
     if (paused_) return 0;

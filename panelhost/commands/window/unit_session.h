@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "panelhost/commands/window/session_time.h"
+#include "panelhost/commands/window/hold_repeat.h"
 #include "panelhost/flight/aircraft.h"
 #include "panelhost/flight/aircraft_state.h"
 #include "panelhost/flight/flight_step.h"
@@ -53,18 +54,24 @@ public:
     // held area that asks for it, then the aircraft one cycle on, steered by the heading bug
     // when one came.
     void Cycle();
-    // A left click at a face point; a repeating area stays held until Release.
-    const MouseArea* ClickAt(PixelPoint point) { return unit_.ClickAt(point); }
+    // A left click at a face point; a repeating area stays held until Release, and is called
+    // again on the real-time clock of Advance (HoldRepeat). While paused the click reaches no
+    // unit: its key is only shown pressed (shown_pressed) until Release. Returns the area
+    // under the point, or null.
+    const MouseArea* ClickAt(PixelPoint point);
     // A click at the centre of a control named as in the face table ("SET", "WPT_INC", ...).
     const MouseArea* ClickControl(std::string_view control);
-    void Release() { unit_.Release(); }
+    void Release();
     // Checks that the unit can read `plan`, copies it to PLAN.PLN in the working directory and
     // clicks PLAN. Throws flight::FlightError (file and line) before touching anything
     // otherwise. Returns the plan's route as read, with the waypoint lines it skipped.
     flight::PlanRoute OpenPlan(const std::filesystem::path& plan);
+    // Whether the working directory holds a PLAN.PLN for a click on PLAN to import, its name
+    // in any case, as the unit looks for it.
+    bool HasPlanFile() const;
 
-    // Time: runs the cycles that `wall_seconds` of real time make at the current rate.
-    // Returns how many ran.
+    // Time: runs the cycles that `wall_seconds` of real time make at the current rate, with
+    // the held button's repeats that fall due in them. Returns how many ran.
     int Advance(double wall_seconds);
     // The real time until the next cycle is due; empty while paused.
     std::optional<double> WallSecondsToNextCycle() const;
@@ -82,6 +89,11 @@ public:
     double simulated_seconds() const { return step_.simulated_seconds(); }
     std::optional<int> heading_bug() const { return step_.heading_bug(); }
     bool hold_steers() const { return step_.hold_steers(); }
+    // The autopilot's heading, whole magnetic degrees from 1 to 360: the bug while HOLD steers,
+    // the heading it holds otherwise.
+    int autopilot_heading() const;
+    // The pressed image of the key clicked while paused and still held down, by layout name.
+    std::optional<std::string_view> shown_pressed() const { return shown_pressed_; }
     int to_wpt() const { return step_.to_wpt(); }
     // Where HOLD steers while it does, the TO waypoint's position even when the displays show
     // dashes for it; empty while HOLD does not steer.
@@ -106,6 +118,9 @@ private:
     std::filesystem::path work_dir_;
     int rate_ = 1;
     bool paused_ = false;
+    double wall_s_ = 0;   // real time, the sum of what Advance was given
+    HoldRepeat hold_;
+    std::optional<std::string_view> shown_pressed_;
     std::vector<ToChange> to_changes_;
     flight::SteerPoint steer_point_;
     std::vector<geo::GeoPoint> track_;

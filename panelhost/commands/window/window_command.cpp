@@ -11,21 +11,27 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "host/unit_files.h"
 #include "panelhost/commands/command_line.h"
 #include "panelhost/commands/window/flightgear_binding.h"
 #include "panelhost/commands/window/key_map.h"
+#include "panelhost/commands/window/picture_names.h"
+#include "panelhost/commands/window/strip_message.h"
 #include "panelhost/commands/window/unit_session.h"
 #include "panelhost/commands/window/window_frame.h"
 #include "panelhost/commands/window/window_layout.h"
 #include "panelhost/commands/window/window_options.h"
 #include "panelhost/drawing/panel_picture.h"
-#include "panelhost/drawing/png_writer.h"
 #include "panelhost/flight/flight_error.h"
 #include "panelhost/flight/flight_options.h"
 #include "panelhost/flight/route.h"
 #include "panelhost/geo/geodesic.h"
+#include "panelhost/map/map_fonts.h"
 #include "panelhost/modulehost/beside_program.h"
+#include "panelhost/modulehost/mouse_areas.h"
 #include "panelhost/modulehost/panel_host.h"
 #include "panelhost/modulehost/sound_choice.h"
 #include "panelhost/modulehost/work_directory.h"
@@ -109,25 +115,41 @@ flight::Aircraft StartAircraft(const WindowOptions& options, const fs::path& pla
     return flight::Aircraft(options.aircraft, start, options.heading_deg.value_or(heading));
 }
 
+std::string WindowTitle(const std::string& plan_name) {
+    return plan_name.empty() ? "QOR INS" : "QOR INS - " + plan_name;
+}
+
+// A control's name as the face writes it: WPT_INC is WPT INC.
+std::string Spoken(std::string_view control) {
+    std::string name(control);
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return name;
+}
+
 class WindowApp {
 public:
-    WindowApp(UnitSession& session, const PanelPicture& panel, SDL_Window* window,
-              const WindowLayout& layout, const fs::path& work_dir,
-              const FlightGearBinding* flightgear)
-        : session_(session), panel_(panel), window_(window), layout_(layout), work_dir_(work_dir),
+    WindowApp(UnitSession& session, PanelPicture& panel, SDL_Window* window,
+              const fs::path& work_dir, const FlightGearBinding* flightgear)
+        : session_(session), panel_(panel), window_(window), work_dir_(work_dir),
           flightgear_(flightgear),
-          canvas_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout.width, layout.height)),
-          canvas_view_(SDL_CreateRGBSurfaceWithFormatFrom(
-              cairo_image_surface_get_data(canvas_.get()), layout.width, layout.height, 32,
-              cairo_image_surface_get_stride(canvas_.get()), SDL_PIXELFORMAT_RGB888)),
           hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
           arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)) {
-        if (canvas_view_ == nullptr) throw HostError(std::string("SDL: ") + SDL_GetError());
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        Relayout(width, height);
+        Say("F1: keys");
     }
 
     void Say(std::string message) {
-        message_ = std::move(message);
+        said_.push_back(message);
+        message_.Say(std::move(message), Seconds());
         dirty_ = true;
+    }
+
+    // The plan the window flies, named in its title.
+    void ShowPlanName(const std::string& name) {
+        SDL_SetWindowTitle(window_, WindowTitle(name).c_str());
     }
 
     // Runs until Escape or the close button.
@@ -137,6 +159,9 @@ public:
         while (running_) {
             const double now = Seconds();
             double wait = session_.WallSecondsToNextCycle().value_or(kIdleWait);
+            if (const std::optional<double> change = message_.SecondsToChange(now)) {
+                wait = std::min(wait, *change);
+            }
             if (dirty_) wait = std::min(wait, std::max(0.0, next_frame - now));
             SDL_Event event;
             const int wait_ms = static_cast<int>(std::ceil(wait * 1000));
@@ -146,6 +171,7 @@ public:
             }
             const double start = Seconds();
             if (session_.Advance(start - last) > 0) dirty_ = true;
+            if (message_.Opacity(start) != drawn_opacity_) dirty_ = true;
             last = start;
             if (flightgear_ != nullptr && !flightgear_lost_) {
                 if (std::optional<std::string> lost = flightgear_->lost()) {
@@ -154,7 +180,7 @@ public:
                 }
             }
             if (dirty_ && start >= next_frame) {
-                DrawAndShow();
+                DrawAndShow(start);
                 stats_.Add(Seconds() - start);
                 next_frame = start + kFramePeriod;
             }
@@ -162,8 +188,27 @@ public:
     }
 
     const FrameStats& stats() const { return stats_; }
+    // Every message the strip showed, in order.
+    const std::vector<std::string>& said() const { return said_; }
 
 private:
+    // The layout, and the canvas drawn into, for a window of this size.
+    void Relayout(int width, int height) {
+        const WindowLayout layout = LayoutForWindow(width, height);
+        if (canvas_ && layout.width == layout_.width && layout.height == layout_.height) return;
+        if (canvas_ && layout.scale != layout_.scale && !map_settings_.zoomed_by_hand) {
+            map_settings_.nm_per_pixel.reset();   // fitted again to the route at the new scale
+        }
+        layout_ = layout;
+        canvas_view_.reset();
+        canvas_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout.width, layout.height));
+        canvas_view_.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+            cairo_image_surface_get_data(canvas_.get()), layout.width, layout.height, 32,
+            cairo_image_surface_get_stride(canvas_.get()), SDL_PIXELFORMAT_RGB888));
+        if (canvas_view_ == nullptr) throw HostError(std::string("SDL: ") + SDL_GetError());
+        dirty_ = true;
+    }
+
     void HandleEvent(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT:
@@ -176,17 +221,25 @@ private:
                 if (held_key_ && *held_key_ == event.key.keysym.sym) {
                     session_.Release();
                     held_key_.reset();
+                    dirty_ = true;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (PixelPoint point; event.button.button == SDL_BUTTON_LEFT &&
                                       FacePoint(layout_, event.button.x, event.button.y, point)) {
-                    session_.ClickAt(point);
+                    if (session_.ClickAt(point) != nullptr) {
+                        if (const std::optional<std::string_view> control = ControlAt(point)) {
+                            Worked(*control);
+                        }
+                    }
                     dirty_ = true;
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) session_.Release();
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    session_.Release();
+                    dirty_ = true;
+                }
                 break;
             case SDL_MOUSEMOTION:
                 PointerAt(event.motion.x, event.motion.y);
@@ -203,6 +256,9 @@ private:
                     session_.Release();
                     held_key_.reset();
                 }
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    Relayout(event.window.data1, event.window.data2);
+                }
                 dirty_ = true;
                 break;
             default:
@@ -216,10 +272,14 @@ private:
         dirty_ = true;
         switch (binding->action) {
             case WindowAction::kControl:
-                // A key on a repeating area is held like the mouse button until it goes up.
+                // A key on a repeating area is held like the mouse button until it goes up, and
+                // so is any key while paused, which shows pressed until then.
                 if (const MouseArea* area = session_.ClickControl(binding->control);
-                    area != nullptr && (area->mouse_flags & MOUSE_REPEAT) != 0) {
-                    held_key_ = key;
+                    area != nullptr) {
+                    if (session_.paused() || (area->mouse_flags & MOUSE_REPEAT) != 0) {
+                        held_key_ = key;
+                    }
+                    Worked(binding->control);
                 }
                 break;
             case WindowAction::kFaster:
@@ -252,6 +312,21 @@ private:
         }
     }
 
+    // What the strip says after a click on a control, by mouse or key.
+    void Worked(std::string_view control) {
+        if (session_.paused()) {
+            Say("paused: " + Spoken(control) + " not pressed; Space goes on");
+        } else if (control == "PLAN") {
+            if (session_.HasPlanFile()) {
+                Say(std::string("importing ") + PLAN_FILE_NAME);
+                ShowPlanName(PLAN_FILE_NAME);
+            } else {
+                Say(std::string("no ") + PLAN_FILE_NAME + " in " + work_dir_.string() +
+                    ": drop a .PLN file on the window");
+            }
+        }
+    }
+
     void PointerAt(int x, int y) {
         PixelPoint point;
         const bool live = FacePoint(layout_, x, y, point) && session_.host().AreaAt(point);
@@ -264,6 +339,7 @@ private:
     void Zoom(double factor) {
         if (map_settings_.nm_per_pixel) {
             map_settings_.nm_per_pixel = MapArea::Zoomed(*map_settings_.nm_per_pixel, factor);
+            map_settings_.zoomed_by_hand = true;
         }
         dirty_ = true;
     }
@@ -272,40 +348,45 @@ private:
         const fs::path plan = fs::absolute(file);
         try {
             Say(PlanImportedText(plan, session_.OpenPlan(plan)));
+            ShowPlanName(plan.filename().string());
         } catch (const flight::FlightError& error) {
             Say(std::string("not imported: ") + error.what());
         }
     }
 
-    void DrawAndShow() {
+    void DrawAndShow(double now) {
         const flight::AircraftState aircraft = session_.aircraft().State();
         session_.host().Plot();
+        if (const std::optional<std::string_view> pressed = session_.shown_pressed()) {
+            panel_.PaintOver(*pressed);
+        }
+        drawn_opacity_ = message_.Opacity(now);
         FrameContent content{
             &panel_.picture(),
             MapInputs{&session_.Waypoints(), session_.to_wpt(),
                       aircraft.position, aircraft.heading_true_deg, aircraft.track_true_deg,
                       &session_.track(), session_.hold_steer_point()},
-            StatusLine(session_), message_, help_};
-        DrawFrame(canvas_.get(), layout_, content, map_, map_settings_, Seconds());
+            StatusLine(session_), message_.text(), drawn_opacity_, help_};
+        DrawFrame(canvas_.get(), layout_, content, fonts_, map_, map_settings_, now);
         SDL_Surface* target = SDL_GetWindowSurface(window_);
         if (target == nullptr || SDL_BlitSurface(canvas_view_.get(), nullptr, target, nullptr) != 0 ||
             SDL_UpdateWindowSurface(window_) != 0) {
             throw HostError(std::string("SDL: ") + SDL_GetError());
         }
+        dirty_ = false;
         if (screenshot_) {
             screenshot_ = false;
             // A picture that cannot be saved is said in the strip; the session flies on.
             try {
-                SaveScreenshot(target);
+                Say("saved " + SaveScreenshot(target).string());
             } catch (const std::runtime_error& error) {
-                Say(std::string("window.png not saved: ") + error.what());
+                Say(std::string("picture not saved: ") + error.what());
             }
         }
-        dirty_ = false;
     }
 
-    // The pixels the window shows, as they went to the display.
-    void SaveScreenshot(SDL_Surface* shown) {
+    // The pixels the window shows, as they went to the display, as a new numbered picture.
+    fs::path SaveScreenshot(SDL_Surface* shown) {
         Owned<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ABGR8888, 0));
         if (!rgba) throw HostError(std::string("SDL: ") + SDL_GetError());
         Picture picture(rgba->w, rgba->h);
@@ -315,28 +396,26 @@ private:
                 picture.at(x, y) = Rgba{row[4 * x], row[4 * x + 1], row[4 * x + 2], 255};
             }
         }
-        // Written whole under another name first, so no one ever reads half a picture.
-        const fs::path file = work_dir_ / "window.png";
-        const fs::path part = work_dir_ / "window.png.part";
-        WritePng(picture, part);
-        fs::rename(part, file);
-        Say("saved " + file.string());
+        return SaveNewPicture(picture, work_dir_);
     }
 
     UnitSession& session_;
-    const PanelPicture& panel_;
+    PanelPicture& panel_;
     SDL_Window* window_;
-    WindowLayout layout_;
     fs::path work_dir_;
     const FlightGearBinding* flightgear_;   // null: the simulated aircraft flies
     bool flightgear_lost_ = false;
+    WindowLayout layout_{};
     Owned<cairo_surface_t> canvas_;
     Owned<SDL_Surface> canvas_view_;
     Owned<SDL_Cursor> hand_;
     Owned<SDL_Cursor> arrow_;
+    moving_map::MapFonts fonts_;
     MapArea map_;
     MapSettings map_settings_;
-    std::string message_ = "F1: keys";
+    StripMessage message_;
+    double drawn_opacity_ = -1;
+    std::vector<std::string> said_;
     FrameStats stats_;
     bool running_ = true;
     bool dirty_ = true;
@@ -346,7 +425,8 @@ private:
     std::optional<SDL_Keycode> held_key_;
 };
 
-void PrintStats(const UnitSession& session, const FrameStats& frames) {
+void PrintStats(const UnitSession& session, const WindowApp& app) {
+    const FrameStats& frames = app.stats();
     std::cout << "cycles " << session.cycles() << "\nsimulated_s " << session.simulated_seconds()
               << "\nframes " << frames.frames << "\nfirst_frame_ms " << 1000 * frames.first_s
               << "\nframe_ms_mean "
@@ -356,6 +436,24 @@ void PrintStats(const UnitSession& session, const FrameStats& frames) {
     for (const ToChange& change : session.to_changes()) {
         std::cout << "to_wpt " << change.cycle << " " << change.to_wpt << "\n";
     }
+    for (const std::string& message : app.said()) std::cout << "message " << message << "\n";
+}
+
+// The face's scale as the window opens: the one asked for, refused when the window would not
+// fit the display's usable bounds; otherwise the largest that fits.
+int ChooseScale(std::optional<int> asked) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked.value_or(1);
+    const int largest = std::max(1, LargestScaleFitting(usable.w, usable.h));
+    if (asked && *asked > largest) {
+        const PixelSize size = OpeningSize(*asked);
+        throw flight::FlightError(
+            "--scale " + std::to_string(*asked) + ": a window of " + std::to_string(size.width) +
+            "x" + std::to_string(size.height) + " does not fit the display's " +
+            std::to_string(usable.w) + "x" + std::to_string(usable.h) +
+            "; the largest scale that fits is " + std::to_string(largest));
+    }
+    return asked.value_or(largest);
 }
 
 int Run(const WindowOptions& options) {
@@ -377,12 +475,7 @@ int Run(const WindowOptions& options) {
                   << ")\n";
         return 2;
     }
-    int scale = options.scale.value_or(1);
-    if (!options.scale) {
-        SDL_DisplayMode mode;
-        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) scale = ScaleForDisplay(mode.w, mode.h);
-    }
-    const WindowLayout layout = LayoutAtScale(scale);
+    const int scale = ChooseScale(options.scale);
 
     const std::optional<fs::path> record =
         options.record ? std::optional<fs::path>(fs::absolute(*options.record)) : std::nullopt;
@@ -411,12 +504,16 @@ int Run(const WindowOptions& options) {
     UnitSession& session = *unit_session;
     if (options.rate) session.SetRate(*options.rate);
 
-    Owned<SDL_Window> window(SDL_CreateWindow("QOR INS", SDL_WINDOWPOS_CENTERED,
-                                              SDL_WINDOWPOS_CENTERED, layout.width,
-                                              layout.height, SDL_WINDOW_SHOWN));
+    const PixelSize size = OpeningSize(scale);
+    Owned<SDL_Window> window(SDL_CreateWindow(
+        WindowTitle(plan.empty() ? std::string() : plan.filename().string()).c_str(),
+        SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+        SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
     if (!window) throw HostError(std::string("SDL: cannot open the window: ") + SDL_GetError());
+    const PixelSize smallest = SmallestWindow();
+    SDL_SetWindowMinimumSize(window.get(), smallest.width, smallest.height);
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
-    WindowApp app(session, panel, window.get(), layout, work.path(),
+    WindowApp app(session, panel, window.get(), work.path(),
                   flightgear ? &*flightgear : nullptr);
     if (!plan.empty()) {
         const flight::PlanRoute route = session.OpenPlan(plan);
@@ -429,7 +526,7 @@ int Run(const WindowOptions& options) {
         std::cerr << "panelhost window: session recorded in " << recorder->path().string() << "\n";
     }
     host.Close();
-    if (options.stats) PrintStats(session, app.stats());
+    if (options.stats) PrintStats(session, app);
     return 0;
 }
 

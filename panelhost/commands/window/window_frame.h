@@ -10,22 +10,26 @@
 #include "panelhost/commands/window/unit_session.h"
 #include "panelhost/commands/window/window_layout.h"
 #include "panelhost/drawing/picture.h"
+#include "panelhost/map/map_fonts.h"
 
 namespace window {
 
 struct FrameContent {
     const Picture* face;
     MapInputs map;
-    std::string status;      // first line of the strip
-    std::string message;     // second line
+    std::string status;            // first line of the strip
+    std::string message;           // second line
+    double message_opacity = 1;    // 0: gone, 1: full strength
     bool help = false;
 };
 
 // The status line: simulated time, rate, TAS, GS, wind, autopilot heading and HOLD.
 std::string StatusLine(const UnitSession& session);
 
-// `surface` is a CAIRO_FORMAT_RGB24 image of the layout's size.
+// `surface` is a CAIRO_FORMAT_RGB24 image of the layout's size. The strip and the key list
+// are written with the map's fonts.
 void DrawFrame(cairo_surface_t* surface, const WindowLayout& layout, const FrameContent& content,
-               MapArea& map, MapSettings& map_settings, double now_s);
+               const moving_map::MapFonts& fonts, MapArea& map, MapSettings& map_settings,
+               double now_s);
 
 }  // namespace window

@@ -1,35 +1,56 @@
-// Where the face, the map and the strip lie at a scale, and the face point under a window point.
+// The window's layout at any size, and the face point under a window point.
 #include "panelhost/commands/window/window_layout.h"
+
+#include <algorithm>
 
 #include "panelhost/drawing/panel_picture.h"
 
 namespace window {
 namespace {
 
-// The map is square, as tall as the face; the strip holds two lines of text.
+// The strip holds two lines of text, in face pixels.
 constexpr int kStripHeight = 36;
+
+bool ScaleFits(int scale, int width, int height) {
+    return (kPanelWidth + kMinMapWidth) * scale <= width &&
+           (kPanelHeight + kStripHeight) * scale <= height;
+}
 
 }  // namespace
 
-WindowLayout LayoutAtScale(int scale) {
+PixelSize OpeningSize(int scale) {
+    return {(kPanelWidth + kPanelHeight) * scale, (kPanelHeight + kStripHeight) * scale};
+}
+
+WindowLayout LayoutForWindow(int width, int height) {
+    int scale = 1;
+    while (scale < kMaxScale && ScaleFits(scale + 1, width, height)) ++scale;
     const int face_w = kPanelWidth * scale;
     const int face_h = kPanelHeight * scale;
     const int strip_h = kStripHeight * scale;
+    const int strip_y = std::max(face_h, height - strip_h);
     return {scale,
             {0, 0, face_w, face_h},
-            {face_w, 0, face_h, face_h},
-            {0, face_h, face_w + face_h, strip_h},
-            face_w + face_h,
-            face_h + strip_h};
+            {face_w, 0, std::max(0, width - face_w), strip_y},
+            {0, strip_y, width, strip_h},
+            width,
+            height};
 }
 
-int ScaleForDisplay(int display_width, int display_height) {
-    int best = 1;
-    for (int scale = 2; scale <= 4; ++scale) {
-        const WindowLayout layout = LayoutAtScale(scale);
-        if (layout.width * 10 <= display_width * 9 && layout.height * 10 <= display_height * 9) {
-            best = scale;
-        }
+WindowLayout LayoutAtScale(int scale) {
+    const PixelSize size = OpeningSize(scale);
+    return LayoutForWindow(size.width, size.height);
+}
+
+PixelSize SmallestWindow() {
+    return {kPanelWidth + kMinMapWidth, kPanelHeight + kStripHeight};
+}
+
+int LargestScaleFitting(int usable_width, int usable_height) {
+    int best = 0;
+    for (int scale = 1; scale <= kMaxScale; ++scale) {
+        const PixelSize size = OpeningSize(scale);
+        if (size.width <= usable_width && size.height <= usable_height) best = scale;
     }
     return best;
 }
