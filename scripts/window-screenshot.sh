@@ -44,8 +44,9 @@ Xvfb "$DISPLAY" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$number ] && break; sleep 0.05; done
 
-"$panelhost" window "$source_dir/examples/sample-route.PLN" --dir "$work" --scale "$scale" \
-  --rate 64 --stats >"$work/stats.txt" &
+# The clicks are not heard here: SDL's silent audio, not the machine's, which may have none.
+SDL_AUDIODRIVER=dummy "$panelhost" window "$source_dir/examples/sample-route.PLN" --dir "$work" \
+  --scale "$scale" --rate 64 --stats >"$work/stats.txt" &
 window_pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$window_pid" --name 'QOR INS' | head -1)
 xdotool windowfocus --sync "$window"

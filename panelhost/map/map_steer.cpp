@@ -87,6 +87,13 @@ void DrawSteerMarker(cairo_t* cr, const MapView& view, const Projection& project
     cairo_set_line_width(cr, style::kSteerWidth);
     cairo_stroke(cr);
 
+    // The TO waypoint is marked and numbered already: the diamond alone says HOLD steers there.
+    if (scene.to_index >= 0 && scene.to_index < static_cast<int>(scene.route.size())) {
+        const PixelPoint to =
+            projection.ToPixel(scene.route[static_cast<std::size_t>(scene.to_index)]);
+        if (std::hypot(to.x - p.x, to.y - p.y) < 1) return;
+    }
+
     // "HOLD" beside the diamond: below right, clear of a waypoint's number above right, or else
     // on the first other side that lies on the map clear of the overlays.
     const TextStyle label{fonts.bold(), style::kSmallSize, style::kSteer};

@@ -96,6 +96,25 @@ TEST_P(SteerOnTheMap, DiamondAtThePointAndADashedLineFromTheAircraft) {
 
 INSTANTIATE_TEST_SUITE_P(Points, SteerOnTheMap, testing::ValuesIn(kOnMapCases), CaseName());
 
+// The TO waypoint is marked and numbered already, so the diamond on it goes without "HOLD"; on
+// any other waypoint the word says what the diamond is. Without an aircraft there is no line:
+// the steer colour is the diamond's and the word's alone.
+TEST(SteerLabel, NamesHoldOnlyAwayFromTheToWaypoint) {
+    const GeoPoint third{47.0, -121.8};
+    const auto steer_pixels = [&](int to_index) {
+        MapScene scene = Route(to_index, {46.2, -121.88});
+        const MapView view = moving_map::FitRoute(scene, 800, 600);
+        scene.aircraft.reset();
+        scene.steer_point = third;
+        return CountColour(map_pixels::DrawnMap(scene, view).get(), style::kSteer, 40, 0, 0, 800,
+                           600);
+    };
+    const int on_to = steer_pixels(2);
+    const int on_another = steer_pixels(1);
+    EXPECT_GT(on_to, 20) << "no diamond";
+    EXPECT_GT(on_another - on_to, 40) << "no HOLD beside a diamond that is not on the TO waypoint";
+}
+
 struct OffMapCase {
     const char* name;
     GeoPoint aircraft;
