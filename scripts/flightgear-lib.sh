@@ -117,13 +117,17 @@ fg_start() {
   FG_PORT=$(fg_free_port) || return 1
   # FlightGear stops at its start without a session bus, so it gets one of its own; the shell
   # between writes FlightGear's own process id before it becomes FlightGear.
-  DISPLAY=$FG_DISPLAY FG_HOME="$dir/fg-home" dbus-run-session -- \
+  # Long flights at 8x: with FlightGear's default visibility and Mesa's software renderer on
+  # its own threads, FlightGear stopped for good 36 and 76 simulated minutes into the sample
+  # route, its log ending in the loading of scenery tiles; with 5 km of visibility, so fewer
+  # tiles load at once, and the renderer in FlightGear's drawing thread it flew the whole route.
+  LP_NUM_THREADS=0 DISPLAY=$FG_DISPLAY FG_HOME="$dir/fg-home" dbus-run-session -- \
     sh -c 'echo $$ > "$0"; exec "$@"' "$dir/fgfs.pid" \
     "$FG_FGFS" --aircraft=c172p --in-air --altitude=5000 --vc=100 \
       --lat="$lat" --lon="$lon" --heading="$heading" \
       --disable-ai-traffic --prop:/sim/ai/enabled=false \
       --disable-sound --disable-terrasync --disable-real-weather-fetch \
-      --geometry=320x240 --disable-splash-screen \
+      --geometry=320x240 --disable-splash-screen --visibility=5000 \
       --props=socket,bi,60,127.0.0.1,"$FG_PORT",tcp \
       --httpd=127.0.0.1:$((FG_PORT + 1)) \
       --generic=socket,out,60,127.0.0.1,$((FG_PORT + 2)),udp,qor-ins-bridge \
