@@ -76,7 +76,8 @@ if [ -n "$headless" ]; then
 else
   echo "Setting the 172 up for cruise with its autopilot on (a simulated minute at 4x)"
   "$fgbridge" cruise "127.0.0.1:$FG_PORT" || exit $?
-  echo "The INS window: a (AUTO) then h (HOLD) hands the heading to the unit; F1 lists the keys"
+  echo "The INS window: a (AUTO), i (WPT INC: the 172 flew past waypoint 01 while it settled)"
+  echo "and h (HOLD) hand the heading to the unit; F1 lists the keys"
   mkdir -p "$PWD/fly-out"
   "$panelhost" window "$plan" --flightgear "127.0.0.1:$FG_PORT" --dir "$PWD/fly-out" || status=$?
 fi
