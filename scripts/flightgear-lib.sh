@@ -119,8 +119,9 @@ fg_start() {
   # between writes FlightGear's own process id before it becomes FlightGear.
   # Long flights at 8x: with FlightGear's default visibility and Mesa's software renderer on
   # its own threads, FlightGear stopped for good 36 and 76 simulated minutes into the sample
-  # route, its log ending in the loading of scenery tiles; with 5 km of visibility, so fewer
-  # tiles load at once, and the renderer in FlightGear's drawing thread it flew the whole route.
+  # route, its log ending in the loading of scenery tiles. With 5 km of visibility, so fewer
+  # tiles load at once, and the renderer in FlightGear's drawing thread, it flew the whole route
+  # once, and stopped the same way 77 minutes in on the next attempt: fewer stops, not none.
   LP_NUM_THREADS=0 DISPLAY=$FG_DISPLAY FG_HOME="$dir/fg-home" dbus-run-session -- \
     sh -c 'echo $$ > "$0"; exec "$@"' "$dir/fgfs.pid" \
     "$FG_FGFS" --aircraft=c172p --in-air --altitude=5000 --vc=100 \
