@@ -12,6 +12,11 @@
 #                                                both, with one more start if FlightGear dies
 #                                                before it answers
 #   fg_stop                                      ends what fg_start started
+#   fg_serve_restarts FLY_PID DIR FGBRIDGE MOST [--headless]
+#                                                while the flight FLY_PID (`panelhost fly
+#                                                --restart-dir DIR`) runs, ends each FlightGear
+#                                                it reports stopped and starts another where the
+#                                                aircraft was, MOST times at most
 #
 # FlightGear's ports: FG_PORT its property server, FG_PORT+1 its HTTP server, FG_PORT+2 the UDP
 # port to which it sends the bridge a line on every frame (the protocol file is written into
@@ -190,6 +195,41 @@ fg_start_flying() {
     cp "$dir/fgfs.log" "$dir/fgfs-first-start.log" 2>/dev/null || true
   done
   return 1
+}
+
+# A flight's FlightGear that stops mid-flight (seen at 8x on long routes: its frames stop while
+# it loads scenery tiles, and do not come back) is replaced: the flight writes DIR/lost.txt,
+# "LAT LON HEADING" where its aircraft was; the stopped FlightGear is ended, another is started
+# there and, once it flies, its port is written to DIR/restarted.txt, where the flight waits for
+# it. After MOST restarts, or when another does not fly, the answer says why none comes.
+fg_serve_restarts() {
+  local fly_pid=$1 dir=$2 fgbridge=$3 most=$4 headless=${5:-} restarts=0 lat lon heading answer
+  mkdir -p "$dir"
+  while fg_alive "$fly_pid"; do
+    if [ ! -s "$dir/lost.txt" ]; then
+      sleep 1
+      continue
+    fi
+    read -r lat lon heading <"$dir/lost.txt" || true
+    rm -f "$dir/lost.txt"
+    if ((restarts >= most)); then
+      answer="none: FlightGear stopped $((restarts + 1)) times; not starting another"
+    else
+      restarts=$((restarts + 1))
+      fg_log "FlightGear (process $FG_PID) stopped during the flight; ending it and starting" \
+        "another at $lat $lon heading $heading (restart $restarts of at most $most)"
+      cp "$FG_DIR/fgfs.log" "$FG_DIR/fgfs-stopped-$restarts.log" 2>/dev/null || true
+      fg_stop
+      if fg_start_flying "$FG_DIR" "$lat" "$lon" "$heading" "$fgbridge" 300 ${headless:+"$headless"}
+      then
+        answer="127.0.0.1:$FG_PORT"
+      else
+        answer="none: FlightGear did not fly again; see $FG_DIR/fgfs.log"
+      fi
+    fi
+    echo "$answer" >"$dir/restarted.part"
+    mv "$dir/restarted.part" "$dir/restarted.txt"
+  done
 }
 
 # Ends a process by its id: asked first, then made to after TIMEOUT seconds.

@@ -5,7 +5,9 @@
 # bus of its own; --headless: under an Xvfb of its own on a free display) and waits until it
 # flies. On a display it then sets the 172 up for cruise with its autopilot on and opens the
 # unit's window bound to it, the plan imported, for the pilot to fly; headless,
-# `panelhost fly --flightgear` flies the plan with it. What was started is ended by process id.
+# `panelhost fly --flightgear` flies the plan with it, and a FlightGear that stops mid-flight is
+# replaced by another where the aircraft was, three times at most. What was started is ended by
+# process id.
 # FlightGear's log and session: ./flightgear-out/; the flight's files: ./fly-out/.
 #
 #   bash scripts/flightgear.sh [PLAN.PLN] [--headless] [--speed-up N]
@@ -71,8 +73,14 @@ fg_start_flying "$out" "$lat" "$lon" "$heading" "$fgbridge" 300 ${headless:+"$he
 
 status=0
 if [ -n "$headless" ]; then
+  restarts="$out/restarts"
+  rm -rf "$restarts"
   "$panelhost" fly "$plan" --flightgear "127.0.0.1:$FG_PORT" --speed-up "$speed_up" \
-    --out "$PWD/fly-out" || status=$?
+    --out "$PWD/fly-out" --restart-dir "$restarts" &
+  fly_pid=$!
+  trap 'fg_end "$fly_pid" 5; fg_stop' EXIT
+  fg_serve_restarts "$fly_pid" "$restarts" "$fgbridge" 3 "$headless"
+  wait "$fly_pid" || status=$?
 else
   echo "Setting the 172 up for cruise with its autopilot on (a simulated minute at 4x)"
   "$fgbridge" cruise "127.0.0.1:$FG_PORT" || exit $?

@@ -17,9 +17,9 @@ Sample FirstTimedFrame(Bridge& bridge) {
 
 }  // namespace
 
-FlightGearAircraft::FlightGearAircraft(Bridge& bridge)
-    : bridge_(bridge), frame_(FirstTimedFrame(bridge)), start_s_(frame_.sim_time_s),
-      taken_s_(start_s_) {}
+FlightGearAircraft::FlightGearAircraft(Bridge& bridge, Restarter* restarter)
+    : bridge_(&bridge), restarter_(restarter), frame_(FirstTimedFrame(bridge)),
+      start_s_(frame_.sim_time_s), taken_s_(start_s_) {}
 
 flight::AircraftState FlightGearAircraft::State() const {
     flight::AircraftState state{};
@@ -43,7 +43,7 @@ void FlightGearAircraft::Feed(flight::UnitPanel& unit) const {
 void FlightGearAircraft::Follow(std::optional<int> heading_bug, double /*seconds*/) {
     if (!heading_bug || heading_bug == bug_set_ || lost_) return;
     try {
-        bridge_.SetHeadingBug(*heading_bug);
+        bridge_->SetHeadingBug(*heading_bug);
         bug_set_ = heading_bug;
     } catch (const BridgeError& e) {
         lost_ = e.what();
@@ -51,21 +51,47 @@ void FlightGearAircraft::Follow(std::optional<int> heading_bug, double /*seconds
 }
 
 std::optional<std::string> FlightGearAircraft::WaitFor(double time_s) {
-    try {
-        // A frame whose time is not a number is skipped: it cannot say how far FlightGear is.
-        while (!lost_ && !(frame_.sim_time_s - start_s_ >= time_s)) {
-            frame_ = bridge_.NextSample();
+    // A frame whose time is not a number is skipped: it cannot say how far FlightGear is.
+    while (!lost_ && !(frame_.sim_time_s - start_s_ >= time_s)) {
+        std::optional<BridgeError> gone;
+        try {
+            frame_ = bridge_->NextSample();
+        } catch (const BridgeError& e) {
+            gone = e;
         }
-    } catch (const BridgeError& e) {
-        lost_ = e.what();
+        if (gone && !TakeRestarted(gone->what())) lost_ = gone->what();
     }
     return lost_;
+}
+
+bool FlightGearAircraft::TakeRestarted(std::string why) {
+    if (!restarter_) return false;
+    const double flown_s = frame_.sim_time_s - start_s_;
+    for (;;) {
+        std::optional<Bridge> next = restarter_->Restart(frame_, why);
+        if (!next) return false;
+        restarted_.reset();
+        restarted_.emplace(std::move(*next));
+        bridge_ = &*restarted_;
+        try {
+            frame_ = FirstTimedFrame(*bridge_);
+        } catch (const BridgeError& e) {
+            why = e.what();
+            continue;
+        }
+        // The flight's time goes on from the last frame of the FlightGear gone, and the new
+        // autopilot is owed the unit's heading bug.
+        start_s_ = frame_.sim_time_s - flown_s;
+        taken_s_ = frame_.sim_time_s;
+        bug_set_.reset();
+        return true;
+    }
 }
 
 double FlightGearAircraft::TakeFrames() {
     if (lost_) return 0;
     try {
-        while (std::optional<Sample> frame = bridge_.PollSample()) {
+        while (std::optional<Sample> frame = bridge_->PollSample()) {
             // A frame whose time is not a number says nothing of how far FlightGear is.
             if (frame->sim_time_s == frame->sim_time_s) frame_ = *frame;
         }
@@ -82,7 +108,7 @@ double FlightGearAircraft::TakeFrames() {
 void FlightGearAircraft::SetSpeedUp(double factor) {
     if (lost_) return;
     try {
-        bridge_.SetSpeedUp(factor);
+        bridge_->SetSpeedUp(factor);
     } catch (const BridgeError& e) {
         lost_ = e.what();
     }
@@ -91,7 +117,7 @@ void FlightGearAircraft::SetSpeedUp(double factor) {
 void FlightGearAircraft::SetPaused(bool paused) {
     if (lost_) return;
     try {
-        bridge_.SetPaused(paused);
+        bridge_->SetPaused(paused);
     } catch (const BridgeError& e) {
         lost_ = e.what();
     }

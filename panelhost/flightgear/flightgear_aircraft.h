@@ -2,7 +2,8 @@
 // the host's cycles take, the host variables come from the link's one table (properties.h), the
 // heading bug the unit sends goes to the autopilot when it changes, and the cycles follow
 // FlightGear's simulated time, TICKS_PER_SECOND to a simulated second, however fast or slow
-// FlightGear runs and while it is paused.
+// FlightGear runs and while it is paused. A flight may go on with another FlightGear started
+// where the aircraft was when the first one stopped (see Restarter).
 #pragma once
 
 #include <optional>
@@ -14,11 +15,22 @@
 
 namespace flightgear {
 
+// Another FlightGear for a flight whose FlightGear has gone.
+class Restarter {
+public:
+    virtual ~Restarter() = default;
+    // A bridge to a FlightGear started again where `last`, the gone one's last frame, has its
+    // aircraft, that aircraft set up for cruise and its autopilot on; nothing when none comes.
+    // `why` says why the last one went.
+    virtual std::optional<Bridge> Restart(const Sample& last, const std::string& why) = 0;
+};
+
 class FlightGearAircraft : public flight::AircraftSource, public flight::FlightClock {
 public:
     // The flight starts at FlightGear's next frame. Throws BridgeError as Bridge::NextSample.
-    // `bridge` outlives the aircraft.
-    explicit FlightGearAircraft(Bridge& bridge);
+    // `bridge` and `restarter` outlive the aircraft. With a restarter, WaitFor asks it for
+    // another FlightGear when this one goes, and the flight's time goes on from the last frame.
+    explicit FlightGearAircraft(Bridge& bridge, Restarter* restarter = nullptr);
 
     flight::AircraftState State() const override;
     // Every host variable of the table from the present frame, NaN passed on as FlightGear
@@ -27,7 +39,7 @@ public:
     // Sets the autopilot's heading bug when the unit sends one that differs from the last set.
     void Follow(std::optional<int> heading_bug, double seconds) override;
     // Takes FlightGear's frames until one is `time_s` simulated seconds past the start. Returns
-    // why not, once FlightGear has gone or stopped answering.
+    // why not, once FlightGear has gone or stopped answering and no other one took its place.
     std::optional<std::string> WaitFor(double time_s) override;
 
     // The simulated seconds FlightGear has flown since the last call (or the start), from the
@@ -40,13 +52,18 @@ public:
     const std::optional<std::string>& lost() const { return lost_; }
 
     const Sample& frame() const { return frame_; }
-    // FlightGear's simulated time at the flight's start.
+    // FlightGear's simulated time at the flight's start (of the FlightGear now flying).
     double start_s() const { return start_s_; }
     // The last heading bug set in FlightGear.
     std::optional<int> heading_bug_set() const { return bug_set_; }
 
 private:
-    Bridge& bridge_;
+    // True when another FlightGear took the place of the one gone for `why`.
+    bool TakeRestarted(std::string why);
+
+    Bridge* bridge_;
+    std::optional<Bridge> restarted_;   // the FlightGear flying since the last restart
+    Restarter* restarter_;
     Sample frame_;
     double start_s_;
     double taken_s_;   // frame time at the last TakeFrames

@@ -72,6 +72,8 @@ const BadCase kBadCases[] = {
      "--flightgear: expected [HOST:]PORT (FlightGear's property server), got \"host:port\""},
     {"SpeedUpWithoutFlightGear", {"--speed-up", "4"},
      "--speed-up: sets FlightGear's rate, only with --flightgear"},
+    {"RestartDirWithoutFlightGear", {"--restart-dir", "restarts"},
+     "--restart-dir: asks for another FlightGear, only with --flightgear"},
     {"SpeedUpTooFast", {"--flightgear", "5401", "--speed-up", "16"},
      "--speed-up: 16 is out of range (0.25 to 8)"},
     {"AircraftOptionWithFlightGear", {"--flightgear", "5401", "--wind", "270/20"},

@@ -8,6 +8,7 @@
 #include "panelhost/flightgear/bridge.h"
 #include "panelhost/flightgear/cruise.h"
 #include "panelhost/flightgear/flightgear_aircraft.h"
+#include "panelhost/flightgear/restart_files.h"
 
 namespace fly {
 namespace {
@@ -19,15 +20,6 @@ flightgear::Endpoint ParseOrThrow(const std::string& text) {
                                   "server), got \"" + text + "\"");
     }
     return *endpoint;
-}
-
-// FlightGear back at its own pace for the pilot after the flight; a FlightGear that has gone
-// since costs the flight nothing.
-void RestoreRate(flightgear::Bridge& bridge) {
-    try {
-        bridge.SetSpeedUp(1);
-    } catch (const flightgear::BridgeError&) {
-    }
 }
 
 }  // namespace
@@ -68,7 +60,11 @@ FlightResult FlightGearFlight::Fly(flight::UnitPanel& unit, std::vector<flight::
             << std::flush;
         flightgear::SettleInCruise(bridge);
         bridge.SetSpeedUp(flightgear_.speed_up);
-        flightgear::FlightGearAircraft aircraft(bridge);
+        std::optional<flightgear::RestartFiles> restarter;
+        if (flightgear_.restart_dir) {
+            restarter.emplace(*flightgear_.restart_dir, flightgear_.speed_up, out);
+        }
+        flightgear::FlightGearAircraft aircraft(bridge, restarter ? &*restarter : nullptr);
         char start[160];
         std::snprintf(start, sizeof start,
                       "  FlightGear: autopilot in heading and altitude hold, speed-up %g; the "
@@ -76,7 +72,8 @@ FlightResult FlightGearFlight::Fly(flight::UnitPanel& unit, std::vector<flight::
                       flightgear_.speed_up, aircraft.start_s());
         out << start << std::flush;
         FlightResult result = FlyWith(unit, std::move(route), aircraft, aircraft, settings, out);
-        if (result.end != FlightEnd::kAircraftLost) RestoreRate(bridge);
+        // FlightGear back at its own pace for the pilot; one that has gone costs nothing.
+        if (result.end != FlightEnd::kAircraftLost) aircraft.SetSpeedUp(1);
         return result;
     } catch (const flightgear::BridgeError& e) {
         throw flight::FlightError(e.what(), e.exit_code());

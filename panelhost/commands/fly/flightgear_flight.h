@@ -3,7 +3,9 @@
 // FlightGear's frames and simulated time.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +19,9 @@ namespace fly {
 struct FlightGearSettings {
     std::string endpoint;     // "[HOST:]PORT" of FlightGear's property server
     double speed_up = 1;      // FlightGear's rate during the flight
+    // Where to ask for another FlightGear when this one stops mid-flight (lost.txt, answered
+    // by restarted.txt); without it, the flight ends there.
+    std::optional<std::filesystem::path> restart_dir;
 };
 
 // False in a panelhost built without the FlightGear link.

@@ -86,7 +86,8 @@ int Run(const FlyOptions& options) {
     std::optional<FlightGearSettings> flightgear;
     std::optional<FlightGearFlight> flightgear_flight;
     if (options.flightgear) {
-        flightgear = FlightGearSettings{*options.flightgear, options.speed_up};
+        flightgear = FlightGearSettings{*options.flightgear, options.speed_up,
+                                        options.restart_dir};
         flightgear_flight.emplace(*flightgear);
     }
     const std::string aircraft_text =

@@ -21,6 +21,11 @@ std::string FlyUsage() {
            "                        at PORT (HOST default 127.0.0.1), as scripts/flightgear.sh\n"
            "                        starts it: its own wind, temperature and variation, its time\n"
            "  --speed-up N          FlightGear's rate during the flight, 0.25 to 8 (default 1)\n"
+           "  --restart-dir DIR     when FlightGear stops mid-flight, write DIR/lost.txt (where its\n"
+           "                        aircraft was: LAT LON HEADING) and wait up to 10 minutes for\n"
+           "                        DIR/restarted.txt naming the [HOST:]PORT of another FlightGear\n"
+           "                        started there, then fly on with it (scripts/flightgear.sh\n"
+           "                        answers); without it the flight ends there\n"
            "  --out DIR             output directory (default ./fly-out)\n"
            "  --dir DIR             working directory of the unit (default a new temporary one)\n"
            "  --module PATH         gauge module (default QOR_INS.gau beside panelhost)\n"
@@ -37,6 +42,7 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
     bool have_plan = false;
     std::string aircraft_option;
     bool speed_up_given = false;
+    bool restart_dir_given = false;
     flight::ScanOptions(args, [&](const std::string& word,
                                   const std::function<std::string()>& value) {
         if (flight::TakeAircraftOption(word, value, options.aircraft)) {
@@ -64,6 +70,9 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
             // Above 8 FlightGear's frames grow too long for its 172 to fly steadily.
             options.speed_up = flight::OptionNumber(word, value(), 0.25, 8);
             speed_up_given = true;
+        } else if (word == "--restart-dir") {
+            options.restart_dir = value();
+            restart_dir_given = true;
         } else if (word.rfind("-", 0) == 0 && word.size() > 1) {
             throw flight::FlightError(word + ": unknown option");
         } else if (have_plan) {
@@ -86,6 +95,9 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
         }
     } else if (speed_up_given) {
         throw flight::FlightError("--speed-up: sets FlightGear's rate, only with --flightgear");
+    } else if (restart_dir_given) {
+        throw flight::FlightError("--restart-dir: asks for another FlightGear, only with "
+                                  "--flightgear");
     }
     return options;
 }

@@ -21,6 +21,7 @@ struct FlyOptions {
     bool realtime = false;
     std::optional<std::string> flightgear;       // "[HOST:]PORT": FlightGear's aircraft flies
     double speed_up = 1;                         // FlightGear's rate during its flight
+    std::optional<std::filesystem::path> restart_dir;   // another FlightGear asked for there
     bool help = false;
 };
 
