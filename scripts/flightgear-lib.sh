@@ -126,7 +126,8 @@ fg_start() {
   # its own threads, FlightGear stopped for good 36 and 76 simulated minutes into the sample
   # route, its log ending in the loading of scenery tiles. With 5 km of visibility, so fewer
   # tiles load at once, and the renderer in FlightGear's drawing thread, it flew the whole route
-  # once, and stopped the same way 77 minutes in on the next attempt: fewer stops, not none.
+  # twice in four attempts and stopped the same way 76 to 77 minutes in on the other two: fewer
+  # stops, not none, hence fg_serve_restarts.
   LP_NUM_THREADS=0 DISPLAY=$FG_DISPLAY FG_HOME="$dir/fg-home" dbus-run-session -- \
     sh -c 'echo $$ > "$0"; exec "$@"' "$dir/fgfs.pid" \
     "$FG_FGFS" --aircraft=c172p --in-air --altitude=5000 --vc=100 \
@@ -218,8 +219,9 @@ fg_serve_restarts() {
       restarts=$((restarts + 1))
       fg_log "FlightGear (process $FG_PID) stopped during the flight; ending it and starting" \
         "another at $lat $lon heading $heading (restart $restarts of at most $most)"
-      cp "$FG_DIR/fgfs.log" "$FG_DIR/fgfs-stopped-$restarts.log" 2>/dev/null || true
       fg_stop
+      # Kept after it has ended, so that what it wrote on its way out is in it.
+      cp "$FG_DIR/fgfs.log" "$FG_DIR/fgfs-stopped-$restarts.log" 2>/dev/null || true
       if fg_start_flying "$FG_DIR" "$lat" "$lon" "$heading" "$fgbridge" 300 ${headless:+"$headless"}
       then
         answer="127.0.0.1:$FG_PORT"
