@@ -92,7 +92,17 @@ fg_start() {
   rm -rf "$dir/fg-home" "$dir/fgfs.pid" "$dir/display"
   mkdir -p "$dir/fg-home"
 
+  local drawing=()
   if [ "$headless" = --headless ]; then
+    # Nobody sees a headless FlightGear's picture, and drawing it is most of a frame's cost under
+    # software OpenGL: on a two-core machine it drew 5 to 7 frames a second at 1x and one at 8x,
+    # each frame then spanning 8 simulated seconds, and the 172 under its autopilot fell out of
+    # the sky within two minutes in each of three flights. Drawing nothing, it makes 100 to 120
+    # frames a second at 1x and 4 to 9 at 8x.
+    local layer
+    for layer in terrain models aircraft clouds; do
+      drawing+=("--prop:bool:/sim/rendering/draw-mask/$layer=false")
+    done
     # Xvfb picks a free display number itself and writes it to the descriptor given.
     Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$dir/display" \
       >"$dir/xvfb.log" 2>&1 &
@@ -134,7 +144,7 @@ fg_start() {
       --lat="$lat" --lon="$lon" --heading="$heading" \
       --disable-ai-traffic --prop:/sim/ai/enabled=false \
       --disable-sound --disable-terrasync --disable-real-weather-fetch \
-      --geometry=320x240 --disable-splash-screen --visibility=5000 \
+      --geometry=320x240 --disable-splash-screen --visibility=5000 ${drawing[@]+"${drawing[@]}"} \
       --props=socket,bi,60,127.0.0.1,"$FG_PORT",tcp \
       --httpd=127.0.0.1:$((FG_PORT + 1)) \
       --generic=socket,out,60,127.0.0.1,$((FG_PORT + 2)),udp,qor-ins-bridge \
@@ -219,6 +229,8 @@ fg_serve_restarts() {
       restarts=$((restarts + 1))
       fg_log "FlightGear (process $FG_PID) stopped during the flight; ending it and starting" \
         "another at $lat $lon heading $heading (restart $restarts of at most $most)"
+      # A FlightGear that sent nothing for half a minute does not end when asked: made to at once.
+      fg_end "$FG_PID" 1
       fg_stop
       # Kept after it has ended, so that what it wrote on its way out is in it.
       cp "$FG_DIR/fgfs.log" "$FG_DIR/fgfs-stopped-$restarts.log" 2>/dev/null || true

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <sstream>
-#include <thread>
+#include <vector>
 
 #include "panelhost/flightgear/bridge.h"
 
@@ -31,6 +31,16 @@ protected:
         bridge_.emplace(Bridge::Connect(*flightgear::ParseEndpoint(port)));
     }
     static void TearDownTestSuite() { bridge_.reset(); }
+
+    // Every frame FlightGear sends for `wall` of the wall clock, read as they come: frames left
+    // unread fill the socket's buffer within seconds (up to 60 a second), and those sent after
+    // it is full are lost, so the newest frame read after a pause would be seconds old.
+    static std::vector<Sample> FramesFor(std::chrono::steady_clock::duration wall) {
+        const auto end = std::chrono::steady_clock::now() + wall;
+        std::vector<Sample> frames{bridge_->NextSample()};
+        while (std::chrono::steady_clock::now() < end) frames.push_back(bridge_->NextSample());
+        return frames;
+    }
 
     // The first frame whose simulated time is at least `seconds` past `from`.
     static Sample FrameAfter(const Sample& from, double seconds) {
@@ -91,20 +101,20 @@ TEST_F(LiveFlightGear, PauseHoldsTheSimulatedTimeAndSpeedUpScalesIt) {
     bridge_->SetPaused(true);
     bridge_->Get(flightgear::kSimTimeProperty);  // the pause has been read
     const Sample paused = bridge_->NextSample();
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    EXPECT_EQ(bridge_->NextSample().sim_time_s, paused.sim_time_s);
+    for (const Sample& s : FramesFor(std::chrono::seconds(2))) {
+        EXPECT_EQ(s.sim_time_s, paused.sim_time_s);
+    }
     bridge_->SetPaused(false);
 
     bridge_->SetSpeedUp(4);
     bridge_->Get(flightgear::kSimTimeProperty);
     const Sample from = bridge_->NextSample();
     const auto wall_from = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(6));
-    const Sample to = bridge_->NextSample();
+    const Sample to = FramesFor(std::chrono::seconds(6)).back();
     const double wall_s =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_from).count();
     bridge_->SetSpeedUp(1);
-    // Frames arrive once per frame: the two ends are each up to a frame late.
+    // Each end is up to a frame late.
     EXPECT_NEAR((to.sim_time_s - from.sim_time_s) / wall_s, 4, 0.8);
 }
 

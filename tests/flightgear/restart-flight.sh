@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A flight whose FlightGear hangs goes on with another: FlightGear is started headless at the
-# first waypoint of short-route.PLN, `panelhost fly --restart-dir` flies the route, and a few
-# seconds into the flight FlightGear is stopped (SIGSTOP: alive, its frames gone, as when it hangs
-# loading scenery). scripts/flightgear.sh's restart service must end it and start another where
-# the aircraft was, and the flight must reach the last waypoint, every waypoint in order.
+# first waypoint of restart-route.PLN (two legs of 6 NM, a turn of 90 degrees), `panelhost fly
+# --restart-dir` flies the route, and a few seconds into the flight FlightGear is stopped
+# (SIGSTOP: alive, its frames gone, as when it hangs loading scenery). scripts/flightgear.sh's
+# restart service must end it and start another where the aircraft was, and the flight must reach
+# the last waypoint, every waypoint in order. The legs are short: what is checked is that the
+# flight goes on, through a turn, and the whole FlightGear part of the tests stays within minutes.
 #
 #   restart-flight.sh FGBRIDGE PANELHOST SESSION_DIR OUT_DIR
 #
@@ -27,7 +29,7 @@ fail() {
   exit 1
 }
 
-plan="$here/short-route.PLN"
+plan="$here/restart-route.PLN"
 read -r lat lon heading <<<"$(fg_plan_start "$plan")"
 rm -rf "$out" "$out.log"
 mkdir -p "$out"
@@ -43,7 +45,7 @@ echo "FlightGear (process $hung_pid) flying after $((SECONDS - started)) s"
 fly_pid=$!
 (
   until grep -q "the flight starts at" "$out.log"; do sleep 0.5; done
-  sleep 5
+  sleep 2
   kill -STOP "$hung_pid"
   echo "FlightGear (process $hung_pid) stopped by SIGSTOP, $((SECONDS - started)) s in"
 ) &
@@ -64,7 +66,7 @@ grep -q "waiting for another FlightGear where its aircraft was" "$out.log" ||
 grep -q "FlightGear started again on 127.0.0.1:$FG_PORT" "$out.log" ||
   fail "the flight did not take the FlightGear started again"
 grep -qx "end reached_last" "$out/summary.txt" || fail "summary.txt: the last waypoint not reached"
-# A waypoint's passage counts only after the one before it: five passages are all five in order.
-passages=$(grep -c "^passage " "$out/summary.txt" || true)
-[ "$passages" -eq 5 ] || fail "summary.txt: $passages waypoints passed, not 5"
+# One "passage N ..." line per waypoint passed, each judged after the one before: "1 2 3" is all.
+passed=$(awk '$1 == "passage" { printf "%s%s", sep, $2; sep = " " }' "$out/summary.txt")
+[ "$passed" = "1 2 3" ] || fail "summary.txt: waypoints passed \"$passed\", not \"1 2 3\""
 echo "PASSED: the flight went on with FlightGear process $FG_PID after process $hung_pid hung"
