@@ -10,6 +10,7 @@
 #include "fuzz/fuzz_support.h"
 #include "state/ins_state.h"
 #include "store/plan_import.h"
+#include "store/waypoint_file.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // rounds to zero at eight decimals keeps its sign: a tiny east longitude is "-0.00000000".
         Require(!IsNegativeZero(entry.lat_rad) && !IsNegativeZero(entry.lon_rad),
                 "a zero coordinate stored as -0", RecordLine(*written, k));
-        char expected[64];
+        // As wide as the unit's own record: a float's largest value has 39 digits before the point.
+        char expected[RECORD_TEXT_MAX];
         std::snprintf(expected, sizeof expected, "%d %.8f %.8f", k,
                       static_cast<double>(entry.lat_rad), static_cast<double>(entry.lon_rad));
         Require(RecordLine(*written, k) == expected, "record not the table entry written",
