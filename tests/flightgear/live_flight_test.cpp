@@ -1,6 +1,6 @@
 // `panelhost fly --flightgear` against FlightGear itself, started by with-flightgear.sh: the unit
-// flies the 172 along short-route.PLN to its last waypoint, and a flight whose FlightGear is
-// killed stops with what it has. The panelhost to run (a shell command: the Linux program, or
+// flies the 172 along the plan FLIGHTGEAR_PLAN to its last waypoint, and a flight whose
+// FlightGear is killed stops with what it has. The panelhost to run (a shell command: the Linux program, or
 // the Windows one under wine) comes in FLIGHTGEAR_PANELHOST, the folder for its outputs in
 // FLIGHTGEAR_OUT, FlightGear's rate in FLIGHTGEAR_SPEED_UP; FLIGHTGEAR_PICTURES=0 for a
 // panelhost built without pictures.
@@ -45,6 +45,15 @@ std::string FlyCommand(const fs::path& out) {
            Env("FLIGHTGEAR_FLY_OPTIONS") + " 2>&1";
 }
 
+// The plan's waypoints: its "waypoint.N=" lines.
+int PlanWaypointCount() {
+    std::ifstream in(Env("FLIGHTGEAR_PLAN"));
+    int count = 0;
+    std::string line;
+    while (std::getline(in, line)) count += line.rfind("waypoint.", 0) == 0;
+    return count;
+}
+
 struct TrackSummary {
     int rows = 0;
     double max_ground_speed_kt = 0;
@@ -75,8 +84,10 @@ double TurnRadiusNm(double ground_speed_kt) {
     return ground_speed_kt / 3600 / rate_rad_per_s;
 }
 
-TEST(FlightGearFlight, TheUnitFliesTheShortRouteToItsLastWaypoint) {
+TEST(FlightGearFlight, TheUnitFliesThePlanToItsLastWaypoint) {
     const fs::path out = Env("FLIGHTGEAR_OUT");
+    const int waypoints = PlanWaypointCount();
+    ASSERT_GE(waypoints, 3) << "FLIGHTGEAR_PLAN names a plan with a turn";
     fs::remove_all(out);
     const auto started = std::chrono::steady_clock::now();
     std::string output;
@@ -92,7 +103,7 @@ TEST(FlightGearFlight, TheUnitFliesTheShortRouteToItsLastWaypoint) {
 
     const FlightSummary summary = ReadFlightSummary(out / "summary.txt");
     EXPECT_EQ(summary.end, "reached_last");
-    ASSERT_EQ(summary.passages.size(), 5u) << output;
+    ASSERT_EQ(summary.passages.size(), static_cast<std::size_t>(waypoints)) << output;
     const TrackSummary track = ReadTrack(out / "track.csv");
     // A row a simulated second.
     EXPECT_GE(track.rows, static_cast<int>(summary.flight_time_s)) << output;
@@ -109,7 +120,7 @@ TEST(FlightGearFlight, TheUnitFliesTheShortRouteToItsLastWaypoint) {
             EXPECT_LE(summary.passages[i].closest_nm, radius_nm) << "waypoint " << i + 1;
         }
     }
-    ASSERT_EQ(summary.leg_max_off_route_nm.size(), 4u);
+    ASSERT_EQ(summary.leg_max_off_route_nm.size(), static_cast<std::size_t>(waypoints - 1));
     for (std::size_t leg = 1; leg < summary.leg_max_off_route_nm.size(); ++leg) {
         EXPECT_LE(summary.leg_max_off_route_nm[leg], radius_nm) << "leg " << leg + 1;
     }
@@ -152,7 +163,9 @@ TEST(FlightGearGone, TheFlightStopsWithWhatItHas) {
     ASSERT_TRUE(killed) << output;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
     EXPECT_NE(output.find("at simulated time"), std::string::npos) << output;
-    EXPECT_NE(output.find(" of 5 waypoints passed"), std::string::npos) << output;
+    EXPECT_NE(output.find(" of " + std::to_string(PlanWaypointCount()) + " waypoints passed"),
+              std::string::npos)
+        << output;
     const FlightSummary summary = ReadFlightSummary(out / "summary.txt");
     EXPECT_EQ(summary.end, "aircraft_lost");
     EXPECT_GT(summary.flight_time_s, 0);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A flight whose FlightGear hangs goes on with another: FlightGear is started headless at the
-# first waypoint of restart-route.PLN (two legs of 6 NM, a turn of 90 degrees), `panelhost fly
+# first waypoint of two-leg-route.PLN (two legs of 4 NM, a turn of 90 degrees), `panelhost fly
 # --restart-dir` flies the route, and a few seconds into the flight FlightGear is stopped
-# (SIGSTOP: alive, its frames gone, as when it hangs loading scenery). scripts/flightgear.sh's
+# (SIGSTOP: alive, its frames gone, as when it hangs loading scenery). The flight counts it
+# stopped after 10 s without a frame rather than the default 30: a headless FlightGear at 8x
+# sends several frames a second, and the test waits for the bound in full. scripts/flightgear.sh's
 # restart service must end it and start another where the aircraft was, and the flight must reach
 # the last waypoint, every waypoint in order. The legs are short: what is checked is that the
 # flight goes on, through a turn, and the whole FlightGear part of the tests stays within minutes.
@@ -29,7 +31,7 @@ fail() {
   exit 1
 }
 
-plan="$here/restart-route.PLN"
+plan="$here/two-leg-route.PLN"
 read -r lat lon heading <<<"$(fg_plan_start "$plan")"
 rm -rf "$out" "$out.log"
 mkdir -p "$out"
@@ -41,7 +43,7 @@ hung_pid=$FG_PID
 echo "FlightGear (process $hung_pid) flying after $((SECONDS - started)) s"
 
 "$panelhost" fly "$plan" --flightgear "127.0.0.1:$FG_PORT" --speed-up 8 --out "$out" \
-  --restart-dir "$out/restarts" >"$out.log" 2>&1 &
+  --restart-dir "$out/restarts" --frame-timeout 10 >"$out.log" 2>&1 &
 fly_pid=$!
 (
   until grep -q "the flight starts at" "$out.log"; do sleep 0.5; done
@@ -60,7 +62,7 @@ echo "($((SECONDS - started)) s wall clock in all)"
 [ "$status" -eq 0 ] || fail "the flight exited $status, not 0"
 ! fg_alive "$hung_pid" || fail "the hung FlightGear (process $hung_pid) still runs"
 [ "$hung_pid" != "$FG_PID" ] || fail "no second FlightGear was started"
-grep -q "sent no frame for 30.0 s" "$out.log" || fail "the flight did not say why FlightGear went"
+grep -q "sent no frame for 10.0 s" "$out.log" || fail "the flight did not say why FlightGear went"
 grep -q "waiting for another FlightGear where its aircraft was" "$out.log" ||
   fail "the flight did not ask for another FlightGear"
 grep -q "FlightGear started again on 127.0.0.1:$FG_PORT" "$out.log" ||

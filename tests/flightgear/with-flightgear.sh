@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a test program against a FlightGear of its own: started headless (its own Xvfb on a free
-# display, its own ports) at the first waypoint of short-route.PLN heading for the second (four
-# legs of 10 NM, a turn of 90 degrees), ended by
+# display, its own ports) at the first waypoint of the plan FLIGHTGEAR_PLAN (default
+# short-route.PLN: four legs of 10 NM, a turn of 90 degrees) heading for the second, ended by
 # process id when the program ends, whatever it returns. The program finds FlightGear through
 # FLIGHTGEAR_PORT and FLIGHTGEAR_PID, where it was started through FLIGHTGEAR_START ("LAT LON
 # HEADING"), the plan through FLIGHTGEAR_PLAN, and the X display FlightGear's window is on
@@ -23,9 +23,10 @@ for program in "$FG_FGFS" Xvfb dbus-run-session; do
   fi
 done
 
-# The test route starts west of Seattle, where Debian installs no scenery and FlightGear flies
+# The test routes start west of Seattle, where Debian installs no scenery and FlightGear flies
 # over its default sea.
-read -r start_lat start_lon start_heading <<<"$(fg_plan_start "$here/short-route.PLN")"
+plan=${FLIGHTGEAR_PLAN:-$here/short-route.PLN}
+read -r start_lat start_lon start_heading <<<"$(fg_plan_start "$plan")"
 
 trap fg_stop EXIT
 started=$SECONDS
@@ -34,7 +35,7 @@ echo "FlightGear flying after $((SECONDS - started)) s"
 export FLIGHTGEAR_PORT=$FG_PORT
 export FLIGHTGEAR_PID=$FG_PID
 export FLIGHTGEAR_START="$start_lat $start_lon $start_heading"
-export FLIGHTGEAR_PLAN="$here/short-route.PLN"
+export FLIGHTGEAR_PLAN=$plan
 export FLIGHTGEAR_DISPLAY=$FG_DISPLAY
 status=0
 "$@" || status=$?

@@ -30,11 +30,15 @@ TEST(FlyOptions, ValuesInBothSpellings) {
 }
 
 TEST(FlyOptions, FlightGearAndItsRate) {
-    const std::vector<std::string> args = {"--flightgear=[::1]:5401", "--speed-up", "8"};
+    const std::vector<std::string> args = {"--flightgear=[::1]:5401", "--speed-up", "8",
+                                           "--frame-timeout", "2.5"};
     const FlyOptions options = ParseFlyOptions(args);
     EXPECT_EQ(options.flightgear, "[::1]:5401");
     EXPECT_EQ(options.speed_up, 8);
-    EXPECT_EQ(ParseFlyOptions(std::vector<std::string>{"--flightgear", "5401"}).speed_up, 1);
+    EXPECT_EQ(options.frame_timeout_s, 2.5);
+    const FlyOptions defaults = ParseFlyOptions(std::vector<std::string>{"--flightgear", "5401"});
+    EXPECT_EQ(defaults.speed_up, 1);
+    EXPECT_FALSE(defaults.frame_timeout_s);
 }
 
 struct BadCase {
@@ -74,6 +78,10 @@ const BadCase kBadCases[] = {
      "--speed-up: sets FlightGear's rate, only with --flightgear"},
     {"RestartDirWithoutFlightGear", {"--restart-dir", "restarts"},
      "--restart-dir: asks for another FlightGear, only with --flightgear"},
+    {"FrameTimeoutWithoutFlightGear", {"--frame-timeout", "5"},
+     "--frame-timeout: bounds FlightGear's silence, only with --flightgear"},
+    {"FrameTimeoutTooShort", {"--flightgear", "5401", "--frame-timeout", "0.5"},
+     "--frame-timeout: 0.5 is out of range (1 to 600)"},
     {"SpeedUpTooFast", {"--flightgear", "5401", "--speed-up", "16"},
      "--speed-up: 16 is out of range (0.25 to 8)"},
     {"AircraftOptionWithFlightGear", {"--flightgear", "5401", "--wind", "270/20"},

@@ -2,6 +2,7 @@
 // heading to the unit, then the flight itself.
 #include "panelhost/commands/fly/flightgear_flight.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "panelhost/flight/flight_error.h"
@@ -20,6 +21,15 @@ flightgear::Endpoint ParseOrThrow(const std::string& text) {
                                   "server), got \"" + text + "\"");
     }
     return *endpoint;
+}
+
+flightgear::BridgeTimes Times(const FlightGearSettings& flightgear) {
+    flightgear::BridgeTimes times;
+    if (flightgear.frame_timeout_s) {
+        times.answer = std::chrono::milliseconds(
+            static_cast<std::chrono::milliseconds::rep>(*flightgear.frame_timeout_s * 1000));
+    }
+    return times;
 }
 
 }  // namespace
@@ -43,7 +53,8 @@ struct FlightGearFlight::Link {
 
 FlightGearFlight::FlightGearFlight(const FlightGearSettings& flightgear) : flightgear_(flightgear) {
     try {
-        link_.reset(new Link{flightgear::Bridge::Connect(ParseOrThrow(flightgear.endpoint))});
+        link_.reset(new Link{flightgear::Bridge::Connect(ParseOrThrow(flightgear.endpoint),
+                                                                Times(flightgear))});
     } catch (const flightgear::BridgeError& e) {
         throw flight::FlightError(e.what(), e.exit_code());
     }
@@ -62,7 +73,8 @@ FlightResult FlightGearFlight::Fly(flight::UnitPanel& unit, std::vector<flight::
         bridge.SetSpeedUp(flightgear_.speed_up);
         std::optional<flightgear::RestartFiles> restarter;
         if (flightgear_.restart_dir) {
-            restarter.emplace(*flightgear_.restart_dir, flightgear_.speed_up, out);
+            restarter.emplace(*flightgear_.restart_dir, flightgear_.speed_up, out,
+                              std::chrono::minutes(10), Times(flightgear_));
         }
         flightgear::FlightGearAircraft aircraft(bridge, restarter ? &*restarter : nullptr);
         char start[160];

@@ -22,6 +22,9 @@ struct FlightGearSettings {
     // Where to ask for another FlightGear when this one stops mid-flight (lost.txt, answered
     // by restarted.txt); without it, the flight ends there.
     std::optional<std::filesystem::path> restart_dir;
+    // How long FlightGear may send no frame or answer before it counts as stopped; without it,
+    // the bridge's own bound.
+    std::optional<double> frame_timeout_s;
 };
 
 // False in a panelhost built without the FlightGear link.

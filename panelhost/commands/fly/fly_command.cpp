@@ -87,7 +87,7 @@ int Run(const FlyOptions& options) {
     std::optional<FlightGearFlight> flightgear_flight;
     if (options.flightgear) {
         flightgear = FlightGearSettings{*options.flightgear, options.speed_up,
-                                        options.restart_dir};
+                                        options.restart_dir, options.frame_timeout_s};
         flightgear_flight.emplace(*flightgear);
     }
     const std::string aircraft_text =

@@ -26,6 +26,8 @@ std::string FlyUsage() {
            "                        DIR/restarted.txt naming the [HOST:]PORT of another FlightGear\n"
            "                        started there, then fly on with it (scripts/flightgear.sh\n"
            "                        answers); without it the flight ends there\n"
+           "  --frame-timeout S     FlightGear silent for S seconds (no frame, no answer) counts\n"
+           "                        as stopped, 1 to 600 (default 30)\n"
            "  --out DIR             output directory (default ./fly-out)\n"
            "  --dir DIR             working directory of the unit (default a new temporary one)\n"
            "  --module PATH         gauge module (default QOR_INS.gau beside panelhost)\n"
@@ -43,6 +45,7 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
     std::string aircraft_option;
     bool speed_up_given = false;
     bool restart_dir_given = false;
+    bool frame_timeout_given = false;
     flight::ScanOptions(args, [&](const std::string& word,
                                   const std::function<std::string()>& value) {
         if (flight::TakeAircraftOption(word, value, options.aircraft)) {
@@ -73,6 +76,9 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
         } else if (word == "--restart-dir") {
             options.restart_dir = value();
             restart_dir_given = true;
+        } else if (word == "--frame-timeout") {
+            options.frame_timeout_s = flight::OptionNumber(word, value(), 1, 600);
+            frame_timeout_given = true;
         } else if (word.rfind("-", 0) == 0 && word.size() > 1) {
             throw flight::FlightError(word + ": unknown option");
         } else if (have_plan) {
@@ -97,6 +103,9 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
         throw flight::FlightError("--speed-up: sets FlightGear's rate, only with --flightgear");
     } else if (restart_dir_given) {
         throw flight::FlightError("--restart-dir: asks for another FlightGear, only with "
+                                  "--flightgear");
+    } else if (frame_timeout_given) {
+        throw flight::FlightError("--frame-timeout: bounds FlightGear's silence, only with "
                                   "--flightgear");
     }
     return options;

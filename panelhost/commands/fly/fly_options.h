@@ -22,6 +22,7 @@ struct FlyOptions {
     std::optional<std::string> flightgear;       // "[HOST:]PORT": FlightGear's aircraft flies
     double speed_up = 1;                         // FlightGear's rate during its flight
     std::optional<std::filesystem::path> restart_dir;   // another FlightGear asked for there
+    std::optional<double> frame_timeout_s;       // FlightGear silent this long counts as stopped
     bool help = false;
 };
 
