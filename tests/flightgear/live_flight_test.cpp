@@ -1,9 +1,9 @@
 // `panelhost fly --flightgear` against FlightGear itself, started by with-flightgear.sh: the unit
 // flies the 172 along the plan FLIGHTGEAR_PLAN to its last waypoint, and a flight whose
-// FlightGear is killed stops with what it has. The panelhost to run (a shell command: the Linux program, or
-// the Windows one under wine) comes in FLIGHTGEAR_PANELHOST, the folder for its outputs in
-// FLIGHTGEAR_OUT, FlightGear's rate in FLIGHTGEAR_SPEED_UP; FLIGHTGEAR_PICTURES=0 for a
-// panelhost built without pictures.
+// FlightGear is killed stops with what it has. The panelhost to run (a shell command: the Linux
+// program, or the Windows one under wine) comes in FLIGHTGEAR_PANELHOST, the folder for its
+// outputs in FLIGHTGEAR_OUT, FlightGear's rate in FLIGHTGEAR_SPEED_UP; FLIGHTGEAR_PICTURES=0 for
+// a panelhost built without pictures.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
