@@ -4,9 +4,9 @@
 # --restart-dir` flies the route, and a few seconds into the flight FlightGear is stopped
 # (SIGSTOP: alive, its frames gone, as when it hangs loading scenery). The flight counts it
 # stopped after 10 s without a frame rather than the default 30: a headless FlightGear at 8x
-# sends several frames a second, and the test waits for the bound in full. scripts/flightgear.sh's
-# restart service must end it and start another where the aircraft was, and the flight must reach
-# the last waypoint, every waypoint in order. The legs are short: what is checked is that the
+# sends several frames a second, and the test waits for the bound in full.
+# scripts/flightgear.sh's restart service must end it and start another where the aircraft was,
+# and the flight must reach the last waypoint, every waypoint in order. The legs are short: what is checked is that the
 # flight goes on, through a turn, and the whole FlightGear part of the tests stays within minutes.
 #
 #   restart-flight.sh FGBRIDGE PANELHOST SESSION_DIR OUT_DIR
