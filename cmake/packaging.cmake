@@ -1,10 +1,11 @@
 # The release packages, made by CPack (`cmake --build --preset NAME --target package`, or the
 # workflow's package step):
-#   Windows: a zip of QOR_INS.gau, the README and the guides, the module to be copied where the
-#            simulator loads gauges from;
+#   Windows: a zip of QOR_INS.gau and FSSOUND.DLL for the simulator, panelhost.exe in a folder
+#            of its own with what it finds beside itself, a README of its own saying where
+#            each file goes, the licence and the guides;
 #   Linux:   a tarball of panelhost with the module, the sound stand-in, the sample route, the
-#            README and the guides, all in one folder: it runs from wherever it is unpacked,
-#            without root, and the package test runs it so;
+#            README, the licence and the guides, all in one folder: it runs from wherever it is
+#            unpacked, without root, and the package test runs it so;
 #            and a Debian package of the same files, installed into the system by
 #            `apt-get install ./qor-ins_VERSION_ARCH.deb`, which brings the libraries the
 #            binaries need (found from them by dpkg-shlibdeps) and the fonts panelhost draws with.
@@ -34,8 +35,10 @@ endfunction()
 # Installs panelhost with what it finds beside itself into `program_destination`.
 function(ins_install_host program_destination component)
   install(TARGETS panelhost RUNTIME DESTINATION ${program_destination} COMPONENT ${component})
-  install(TARGETS qor_ins fssound LIBRARY DESTINATION ${program_destination}
-          COMPONENT ${component})
+  # A Windows DLL is a runtime file, the module (a loadable module) a library file.
+  install(TARGETS qor_ins fssound
+          LIBRARY DESTINATION ${program_destination} COMPONENT ${component}
+          RUNTIME DESTINATION ${program_destination} COMPONENT ${component})
   if(TARGET fssound_sdl)
     install(TARGETS fssound_sdl LIBRARY DESTINATION ${program_destination}/sound
             COMPONENT ${component})
@@ -45,9 +48,16 @@ function(ins_install_host program_destination component)
 endfunction()
 
 if(WIN32)
-  install(TARGETS fssound_waveout RUNTIME DESTINATION .)   # FSSOUND.DLL, the click's library
+  # For the simulator: the module and FSSOUND.DLL, the library that plays the click. For the
+  # panel builder: panelhost.exe in a folder of its own, with the counting stand-in of the same
+  # file name beside it. The zip's README says where each goes.
+  install(TARGETS fssound_waveout RUNTIME DESTINATION .)
   install(TARGETS qor_ins LIBRARY DESTINATION .)
-  ins_install_guides(. Unspecified)
+  ins_install_host(panelhost Unspecified)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+          DESTINATION .)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION docs OPTIONAL
+          FILES_MATCHING ${guide_patterns})
   set(INS_PACKAGE_GENERATOR ZIP)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(INS_PACKAGE_PLATFORM win32)
@@ -59,6 +69,7 @@ elseif(TARGET panelhost)
   # "folder", everything in the tarball's one folder; "system", the Debian package's.
   ins_install_host(. folder)
   ins_install_guides(. folder)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT folder)
   ins_install_host(libexec/qor-ins system)
   ins_install_guides(share/doc/qor-ins system)
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/bin-link)
@@ -103,12 +114,14 @@ if(DEB IN_LIST INS_PACKAGE_GENERATOR)
   set(INS_DEB_FILE qor-ins_${PROJECT_VERSION}_${INS_DEB_ARCHITECTURE}.deb)
   set(CPACK_DEBIAN_FILE_NAME ${INS_DEB_FILE})
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${INS_DEB_ARCHITECTURE})
-  set(CPACK_PACKAGE_CONTACT "QOR INS developers")
   set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-  # Below the summary, CPACK_PACKAGE_DESCRIPTION_SUMMARY.
+  # Below the summary, CPACK_PACKAGE_DESCRIPTION_SUMMARY; lines within 80 columns.
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-      "panelhost loads the INS module QOR_INS.gau, runs scenarios against it, flies a simulated
-aircraft with it and shows it in a window. The module is the Linux build. The README and the guides are in /usr/share/doc/qor-ins.")
+      "panelhost loads the INS module QOR_INS.gau, runs scenarios against it,
+flies a simulated aircraft with it and shows it in a window. The module is
+the Linux build. The README and the guides are in /usr/share/doc/qor-ins.")
+  # The maintainer, the copyright file, the changelog and the manual pages.
+  include(${PROJECT_SOURCE_DIR}/cmake/debian_package.cmake)
   # The libraries: whatever the binaries need, found from them. The fonts panelhost loads by
   # file (panelhost/drawing/font_files.h) no binary names, so they are named here.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the stand-in host need, when missing.
-# dpkg-dev and file: CPack's Debian package finds its library dependencies with them.
+# dpkg-dev and file: CPack's Debian package finds its library dependencies with them; help2man
+# writes its manual page.
 set -euo pipefail
 
 packages=(
@@ -9,7 +10,7 @@ packages=(
   libpng-dev libfreetype-dev libcairo2-dev libgeographiclib-dev libsdl2-dev
   xvfb xauth xfonts-base xdotool
   fonts-liberation fonts-dseg locales
-  dpkg-dev file
+  dpkg-dev file help2man
 )
 # Extra package lists may be appended by scripts that need more (see scripts/test.sh).
 packages+=("$@")
