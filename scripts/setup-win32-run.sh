@@ -4,9 +4,9 @@
 #      registered for them;
 #   2. Debian's i386 architecture is added and wine32 installed (wine runs its 32-bit half as a
 #      32-bit Linux program, hence step 1 on a machine without 32-bit execution);
-#   3. a 32-bit Windows program is started, in the prefix the win32 preset's tests use
-#      (build/win32/wineprefix), through cmake/wine-run.sh as every test starts one: the proof
-#      that the tests can run, and the prefix made once for them;
+#   3. a 32-bit Windows program is started, in the prefix the Windows presets' tests use
+#      (build/wineprefix), through cmake/wine-run.sh as every test starts one: the proof that
+#      the tests can run, and the prefix made once for them;
 #   4. GeographicLib's Debian source package is fetched and unpacked into DEST (default
 #      build/deps), where the win32 preset compiles it with mingw.
 # Each step that the machine refuses ends the script with one line naming that step and why.
@@ -114,7 +114,7 @@ fi
 [ -x /usr/lib/wine/wine ] || fail "installing wine32" "/usr/lib/wine/wine is missing after the install"
 
 # --- 3. a 32-bit Windows program starts ------------------------------------------------------
-prefix=$PWD/build/win32/wineprefix
+prefix=$PWD/build/wineprefix
 win32_start=$SECONDS
 cause=$(sh cmake/wine-run.sh --win32 "$prefix" 2>&1 >/dev/null) ||
   fail "starting a 32-bit Windows program under wine" "${cause:-wine-run.sh failed without a word}"

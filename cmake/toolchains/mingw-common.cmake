@@ -17,6 +17,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 foreach(kind EXE SHARED MODULE)
   set(CMAKE_${kind}_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
 endforeach()
+# The Windows builds' programs run under wine in one prefix, made once by
+# scripts/setup-win32-run.sh or on first use: build/wineprefix in the source tree. Making one
+# takes minutes of CPU (wineboot starts 32-bit programs, through qemu-i386 where the machine
+# has no 32-bit execution), so the presets share it.
+get_filename_component(INS_WINE_PREFIX ${CMAKE_CURRENT_LIST_DIR}/../../build/wineprefix ABSOLUTE)
+
 # A release build carries no symbols or debug information (those of the static runtime
 # included).
 foreach(kind EXE SHARED MODULE)

@@ -8,7 +8,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake)
 set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 
-# Programs built here run under Debian's wine32 (tests), each in a private 32-bit prefix under
-# the build directory.
+# Programs built here run under Debian's wine32 (tests), in the Windows builds' prefix.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../wine-run.sh --win32
-    ${CMAKE_BINARY_DIR}/wineprefix)
+    ${INS_WINE_PREFIX})
