@@ -35,11 +35,10 @@ record() {
 
 print_table() {
   local status=$?
-  local pid
-  for pid in $flights_pid $setup_pid; do
-    kill -TERM -- "-$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  if [ -n "$beside_pid" ]; then
+    kill -TERM -- "-$beside_pid" 2>/dev/null || true
+    wait "$beside_pid" 2>/dev/null || true
+  fi
   local total=$((SECONDS - run_start)) passed=0 failed=0 stage seconds tests note
   echo
   echo "== The stages"
@@ -56,7 +55,7 @@ print_table() {
   echo "tests: $passed passed, $failed failed"
   exit "$status"
 }
-flights_pid= setup_pid=
+beside_pid=
 trap print_table EXIT
 
 # A test that skipped is a check that did not happen; CI does not pass it.
@@ -90,26 +89,30 @@ test_preset() {
   no_skips "$log"
 }
 
-# The FlightGear flights of a built preset, in the background: start_flights PRESET, then
-# finish_flights waits for them, shows their output and records their row.
-start_flights() {
-  flights_preset=$1
-  flights_log=build/$1-flightgear.log
-  flights_start=$SECONDS
-  echo "== $1: the FlightGear flights start, beside the next builds (output in $flights_log)"
-  # In a process group of its own, so that a run that stops ends the flights with it.
-  setsid ctest --preset "$1" -L flightgear >"$flights_log" 2>&1 &
-  flights_pid=$!
+# A job in the background, beside the builds that follow: beside NAME LOG COMMAND... starts it
+# in a process group of its own (so that a run that stops ends it too); join_beside NOTE [TESTS]
+# waits for it, shows its output and records its row, with its count of tests when TESTS is
+# given.
+beside() {
+  beside_name=$1 beside_log=$2 beside_start=$(date +%s)
+  shift 2
+  echo "== $beside_name, beside the builds that follow (output in $beside_log)"
+  # The job notes when it ended: its row gives its own time, not the time until it was joined.
+  setsid bash -c '"$@"; status=$?; date +%s >"$0.end"; exit $status' "$beside_log" "$@" \
+    >"$beside_log" 2>&1 &
+  beside_pid=$!
 }
-finish_flights() {
+join_beside() {
   local status=0
-  wait "$flights_pid" || status=$?
-  flights_pid=
-  echo "== $flights_preset: the FlightGear flights"
-  cat "$flights_log"
-  record "$flights_preset flights" $((SECONDS - flights_start)) "$1" "$flights_log"
+  wait "$beside_pid" || status=$?
+  beside_pid=
+  echo "== $beside_name"
+  cat "$beside_log"
+  local end
+  end=$(cat "$beside_log.end" 2>/dev/null || date +%s)
+  record "$beside_name" $((end - beside_start)) "$1" ${2:+"$beside_log"}
   ((status == 0)) || exit "$status"
-  no_skips "$flights_log"
+  [ -z "${2:-}" ] || no_skips "$beside_log"
 }
 
 start=$SECONDS
@@ -122,11 +125,7 @@ record install $((SECONDS - start)) ""
 # 32-bit programs through qemu-i386, the i386 architecture, wine32, the Windows builds' wine
 # prefix and GeographicLib's sources for the Windows panelhost: beside the optimised build,
 # since making the prefix keeps one core busy for minutes.
-setup_start=$SECONDS
-setup_log=build/win32-setup.log
-echo "== win32 setup, beside default's build (output in $setup_log)"
-setsid bash scripts/setup-win32-run.sh >"$setup_log" 2>&1 &
-setup_pid=$!
+beside "win32 setup" build/win32-setup.log bash scripts/setup-win32-run.sh
 
 # The compiler cache shares its hits between clones of the repository: paths under the clone
 # are hashed relative to it, and the folder a file is compiled in is not hashed.
@@ -136,21 +135,15 @@ echo "== default"
 start=$SECONDS
 build_preset default
 # The default preset's tests build the 32-bit Windows module with the sources the setup fetches.
-status=0
-wait "$setup_pid" || status=$?
-setup_pid=
-echo "== win32 setup"
-cat "$setup_log"
-record "win32 setup" $((SECONDS - setup_start)) "beside default's build"
-((status == 0)) || exit "$status"
+join_beside "beside default's build"
 test_preset default -LE flightgear
 record default $((SECONDS - start)) "" build/default-test.log
-start_flights default
+beside "default flights" build/default-flightgear.log ctest --preset default -L flightgear
 
 echo "== asan"
 start=$SECONDS
 NICE=19 build_preset asan
-finish_flights "beside asan's build"
+join_beside "beside asan's build" tests
 test_preset asan
 record asan $((SECONDS - start)) "build beside the flights" build/asan-test.log
 
@@ -165,7 +158,7 @@ start=$SECONDS
 build_preset win32
 test_preset win32 -LE flightgear
 record win32 $((SECONDS - start)) "" build/win32-test.log
-start_flights win32
+beside "win32 flights" build/win32-flightgear.log ctest --preset win32 -L flightgear
 
 echo "== win64 and linux32: their builds"
 start=$SECONDS
@@ -174,7 +167,7 @@ win64_build=$((SECONDS - start))
 start=$SECONDS
 NICE=19 build_preset linux32
 linux32_build=$((SECONDS - start))
-finish_flights "beside win64's and linux32's builds"
+join_beside "beside win64's and linux32's builds" tests
 
 echo "== win64"
 start=$SECONDS
