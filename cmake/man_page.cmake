@@ -10,7 +10,6 @@ foreach(required PROGRAM NAME HELP2MAN OUTPUT)
   endif()
 endforeach()
 
-get_filename_component(out_dir ${OUTPUT} DIRECTORY)
 string(REGEX REPLACE "\\.gz$" "" page ${OUTPUT})
 get_filename_component(program_name ${PROGRAM} NAME)
 
