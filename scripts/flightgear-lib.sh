@@ -2,7 +2,7 @@
 # FlightGear tests, so that the processes it starts are the caller's children and are ended and
 # reaped by process id.
 #
-#   fg_plan_start PLAN.PLN                       prints the plan's first waypoint and the true
+#   fg_plan_start FGBRIDGE PLAN.PLN              prints the plan's first waypoint and the true
 #                                                course to the second: "LAT LON COURSE"
 #   fg_start DIR LAT LON HEADING [--headless]   starts FlightGear (the 172 flying at LAT LON,
 #                                                heading HEADING true, 5,000 ft, engine running);
@@ -37,27 +37,10 @@ fg_alive() {
 # Debian installs fgfs among the games, which a non-interactive shell may not have on its PATH.
 FG_FGFS=${FG_FGFS:-$(command -v fgfs || echo /usr/games/fgfs)}
 
-# The plan's first waypoint and the initial true course from it to the second: "LAT LON COURSE".
+# The plan's first waypoint and the initial true course from it to the second: "LAT LON COURSE",
+# as panelhost reads the plan. Says why and fails when the plan cannot be flown.
 fg_plan_start() {
-  tr -d '\r' <"$1" | awk -F',' '
-    function angle(text,   hemisphere, degrees, minutes) {
-      gsub(/^ +| +$/, "", text)
-      hemisphere = substr(text, 1, 1)
-      degrees = substr(text, 2, index(text, "*") - 2) + 0
-      minutes = substr(text, index(text, "*") + 1) + 0
-      return (hemisphere == "S" || hemisphere == "W" ? -1 : 1) * (degrees + minutes / 60)
-    }
-    /^waypoint\.0=/ { lat0 = angle($3); lon0 = angle($4); n++ }
-    /^waypoint\.1=/ { lat1 = angle($3); lon1 = angle($4); n++ }
-    END {
-      if (n < 2) exit 1
-      r = atan2(0, -1) / 180
-      y = sin((lon1 - lon0) * r) * cos(lat1 * r)
-      x = cos(lat0 * r) * sin(lat1 * r) - sin(lat0 * r) * cos(lat1 * r) * cos((lon1 - lon0) * r)
-      course = atan2(y, x) / r
-      if (course < 0) course += 360
-      printf "%.6f %.6f %.1f\n", lat0, lon0, course
-    }'
+  "$1" start "$2"
 }
 
 # True when a local TCP or UDP socket uses PORT.

@@ -50,13 +50,6 @@ if [ ! -f "$plan" ]; then
 fi
 plan=$(cd "$(dirname "$plan")" && pwd)/$(basename "$plan")
 
-source "$root/scripts/flightgear-lib.sh"
-if ! start=$(fg_plan_start "$plan"); then
-  echo "flightgear.sh: $plan has no waypoint.0 and waypoint.1 to start from" >&2
-  exit 2
-fi
-read -r lat lon heading <<<"$start"
-
 (
   cd "$root"
   bash scripts/install-deps.sh flightgear dbus-daemon
@@ -65,6 +58,11 @@ read -r lat lon heading <<<"$start"
 )
 fgbridge="$root/build/default/panelhost/flightgear/fgbridge"
 panelhost="$root/build/default/panelhost/panelhost"
+
+source "$root/scripts/flightgear-lib.sh"
+# fgbridge says why a plan cannot be flown.
+start=$(fg_plan_start "$fgbridge" "$plan") || exit 2
+read -r lat lon heading <<<"$start"
 
 out="$PWD/flightgear-out"
 trap fg_stop EXIT

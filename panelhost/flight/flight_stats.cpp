@@ -28,11 +28,11 @@ double SegmentDistance(double px, double py, double x1, double y1, double x2, do
 
 }  // namespace
 
-FlightStats::FlightStats(std::vector<Waypoint> route) : route_(std::move(route)) {
+FlightStats::FlightStats(std::vector<plan::Waypoint> route) : route_(std::move(route)) {
     const auto& geodesic = GeographicLib::Geodesic::WGS84();
     for (std::size_t i = 0; i + 1 < route_.size(); ++i) {
-        const Waypoint& a = route_[i];
-        const Waypoint& b = route_[i + 1];
+        const plan::Waypoint& a = route_[i];
+        const plan::Waypoint& b = route_[i + 1];
         double metres = 0;
         double azi1 = 0;
         double azi2 = 0;
@@ -91,7 +91,7 @@ void FlightStats::Record(const AircraftFix& fix, double flown_nm) {
     // Passages, in route order; a unit that skips ahead still has each one judged in turn.
     while (!reached_last()) {
         const int next = static_cast<int>(passages_.size()) + 1;
-        const Waypoint& waypoint = route_[next - 1];
+        const plan::Waypoint& waypoint = route_[next - 1];
         const double distance = geo::DistanceNm(fix.position, waypoint);
         if (!approaching_ || distance <= closest_nm_) {
             approaching_ = true;

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "panelhost/flight/route.h"
+#include "panelhost/plan/plan_lines.h"
 #include "panelhost/geo/geo_point.h"
 
 namespace flight {
@@ -31,14 +31,14 @@ class FlightStats {
 public:
     static constexpr double kArrivalNm = 0.5;
 
-    explicit FlightStats(std::vector<Waypoint> route);
+    explicit FlightStats(std::vector<plan::Waypoint> route);
 
     // One fix per cycle, with the distance flown since the previous one. A waypoint counts as
     // passed once the unit has moved its TO number beyond it and the aircraft draws away from
     // it; the last one once the aircraft, within 0.5 NM of it, draws away.
     void Record(const AircraftFix& fix, double flown_nm);
 
-    const std::vector<Waypoint>& route() const { return route_; }
+    const std::vector<plan::Waypoint>& route() const { return route_; }
     const std::vector<Passage>& passages() const { return passages_; }
     bool reached_last() const { return passages_.size() == route_.size(); }
     double route_length_nm() const { return route_length_nm_; }
@@ -59,7 +59,7 @@ private:
     };
     double LegDistanceNm(const Leg& leg, geo::GeoPoint point) const;
 
-    std::vector<Waypoint> route_;
+    std::vector<plan::Waypoint> route_;
     std::vector<Leg> legs_;
     std::vector<Passage> passages_;
     double route_length_nm_ = 0;

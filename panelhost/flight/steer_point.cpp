@@ -3,7 +3,7 @@
 
 namespace flight {
 
-void SteerPoint::Follow(int to_wpt, const std::vector<Waypoint>& waypoints) {
+void SteerPoint::Follow(int to_wpt, const std::vector<plan::Waypoint>& waypoints) {
     if (to_wpt >= 1 && to_wpt <= static_cast<int>(waypoints.size())) {
         position_ = waypoints[static_cast<std::size_t>(to_wpt) - 1];
     }

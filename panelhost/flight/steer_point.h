@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "panelhost/flight/route.h"
+#include "panelhost/plan/plan_lines.h"
 #include "panelhost/geo/geo_point.h"
 
 namespace flight {
@@ -18,7 +18,7 @@ class SteerPoint {
 public:
     // After each cycle: the TO number the unit shows (0 when it shows none, as without power)
     // and its waypoint file's records as they stand, numbered from 1.
-    void Follow(int to_wpt, const std::vector<Waypoint>& waypoints);
+    void Follow(int to_wpt, const std::vector<plan::Waypoint>& waypoints);
     geo::GeoPoint position() const { return position_; }
 
 private:

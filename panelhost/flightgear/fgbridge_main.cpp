@@ -11,12 +11,16 @@
 
 #include "panelhost/flightgear/bridge.h"
 #include "panelhost/flightgear/cruise.h"
+#include "panelhost/plan/flight_plan.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: fgbridge protocol DIR\n"
     "         writes DIR/Protocol/qor-ins-bridge.xml, for FlightGear's --data=DIR\n"
+    "       fgbridge start PLAN\n"
+    "         where a flight of the plan starts: \"LAT LON COURSE\", its first waypoint in\n"
+    "         degrees and the true course to the second, as panelhost reads the plan\n"
     "       fgbridge ready [HOST:]PORT\n"
     "         exit 0 when FlightGear's aircraft flies, 1 (saying why) while it does not yet\n"
     "       fgbridge table\n"
@@ -62,6 +66,13 @@ int WriteProtocol(const std::filesystem::path& dir) {
         return 2;
     }
     std::cout << file.string() << "\n";
+    return 0;
+}
+
+int Start(const std::filesystem::path& plan) {
+    const plan::PlanStart start = plan::StartOf(plan::ReadFlightPlan(plan));
+    std::printf("%.6f %.6f %.1f\n", start.position.lat_deg, start.position.lon_deg,
+                start.course_true_deg);
     return 0;
 }
 
@@ -141,6 +152,7 @@ int Run(const std::vector<std::string_view>& args) {
     if (args.empty()) throw UsageError{"no command"};
     const std::string_view command = args[0];
     if (command == "protocol" && args.size() == 2) return WriteProtocol(std::string(args[1]));
+    if (command == "start" && args.size() == 2) return Start(std::string(args[1]));
     if (command == "ready" && args.size() == 2) return Ready(EndpointArgument(args[1]));
     if (command == "table" && args.size() == 1) return Table();
     if (command == "cruise" && args.size() == 2) return Cruise(EndpointArgument(args[1]));

@@ -32,7 +32,7 @@ fail() {
 }
 
 plan="$here/two-leg-route.PLN"
-read -r lat lon heading <<<"$(fg_plan_start "$plan")"
+read -r lat lon heading <<<"$(fg_plan_start "$fgbridge" "$plan")"
 rm -rf "$out" "$out.log"
 mkdir -p "$out"
 fly_pid="" stopper_pid=""

@@ -26,7 +26,7 @@ done
 # The test routes start west of Seattle, where Debian installs no scenery and FlightGear flies
 # over its default sea.
 plan=${FLIGHTGEAR_PLAN:-$here/short-route.PLN}
-read -r start_lat start_lon start_heading <<<"$(fg_plan_start "$plan")"
+read -r start_lat start_lon start_heading <<<"$(fg_plan_start "$fgbridge" "$plan")"
 
 trap fg_stop EXIT
 started=$SECONDS

@@ -52,7 +52,7 @@ protected:
         settings.work_dir = dir_.path();
         settings.out_dir = dir_.path();
         std::ostringstream out;
-        const std::vector<flight::Waypoint> route = {{47.0, -122.33, 1}, {46.6667, -121.5, 2}};
+        const std::vector<plan::Waypoint> route = {{47.0, -122.33, 1}, {46.6667, -121.5, 2}};
         return Fly(unit, route, settings, out);
     }
     WorkDir dir_;

@@ -9,7 +9,7 @@ namespace flight {
 namespace {
 
 // A route along the equator: 0, 1 and 2 degrees east.
-std::vector<Waypoint> EquatorRoute() { return {{0, 0, 1}, {0, 1, 2}, {0, 2, 3}}; }
+std::vector<plan::Waypoint> EquatorRoute() { return {{0, 0, 1}, {0, 1, 2}, {0, 2, 3}}; }
 
 TEST(OffRoute, DistanceFromTheNearestLegSegment) {
     const FlightStats stats(EquatorRoute());

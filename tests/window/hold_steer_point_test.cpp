@@ -13,6 +13,7 @@
 #include "panelhost/geo/geodesic.h"
 #include "panelhost/modulehost/panel_host.h"
 #include "panelhost/modulehost/work_directory.h"
+#include "panelhost/plan/flight_plan.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -57,7 +58,7 @@ protected:
     }
     void Import(const char* plan) {
         std::ofstream(work_.path() / "route.pln", std::ios::binary) << plan;
-        session_.OpenPlan(work_.path() / "route.pln");
+        session_.OpenPlan(plan::ReadFlightPlan(work_.path() / "route.pln"));
         Cycles(3);
     }
     // A click, held no longer than one cycle, and time for the key to come up.

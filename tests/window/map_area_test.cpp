@@ -11,14 +11,14 @@
 
 #include "panelhost/commands/window/map_area.h"
 #include "panelhost/commands/window/window_layout.h"
-#include "panelhost/flight/route.h"
+#include "panelhost/plan/flight_plan.h"
 #include "panelhost/map/map_view.h"
 
 namespace {
 
 TEST(MapArea, ItsZoomShowsTheWholeSampleRouteFromEveryWaypoint) {
-    const std::vector<flight::Waypoint> route =
-        flight::ReadPlanRoute(INS_SOURCE_DIR "/examples/sample-route.PLN").waypoints;
+    const std::vector<plan::Waypoint> route =
+        plan::ReadFlightPlan(INS_SOURCE_DIR "/examples/sample-route.PLN").waypoints;
     ASSERT_EQ(route.size(), 13u);
     const PixelBox box = window::LayoutAtScale(1).map;
     cairo_surface_t* surface =
@@ -35,13 +35,13 @@ TEST(MapArea, ItsZoomShowsTheWholeSampleRouteFromEveryWaypoint) {
     cairo_surface_destroy(surface);
     ASSERT_TRUE(settings.nm_per_pixel.has_value());
 
-    for (const flight::Waypoint& aircraft : route) {
+    for (const plan::Waypoint& aircraft : route) {
         moving_map::MapView view;
         view.centre = aircraft;
         view.nm_per_pixel = *settings.nm_per_pixel;
         view.width = box.width;
         view.height = box.height;
-        for (const flight::Waypoint& waypoint : route) {
+        for (const plan::Waypoint& waypoint : route) {
             const moving_map::PixelPoint p = moving_map::Project(view, waypoint);
             EXPECT_TRUE(p.x >= 0 && p.x <= box.width && p.y >= 0 && p.y <= box.height)
                 << "with the aircraft at the waypoint of line " << aircraft.line
@@ -52,7 +52,7 @@ TEST(MapArea, ItsZoomShowsTheWholeSampleRouteFromEveryWaypoint) {
 }
 
 // The pixels of the map drawn in a box of the given size at a scale, as 0x00RRGGBB.
-std::vector<std::uint32_t> MapPixels(const std::vector<flight::Waypoint>& route, int size,
+std::vector<std::uint32_t> MapPixels(const std::vector<plan::Waypoint>& route, int size,
                                      int scale) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size);
     cairo_t* cr = cairo_create(surface);
@@ -78,8 +78,8 @@ std::vector<std::uint32_t> MapPixels(const std::vector<flight::Waypoint>& route,
 // take the edges of what is drawn smooth: the text as large as the face's, the scale bar's
 // backdrop around it, the marks and lines, and the same stretch of the earth.
 TEST(MapArea, AtTwiceTheScaleIsTheOneTimesMapMagnified) {
-    const std::vector<flight::Waypoint> route =
-        flight::ReadPlanRoute(INS_SOURCE_DIR "/examples/sample-route.PLN").waypoints;
+    const std::vector<plan::Waypoint> route =
+        plan::ReadFlightPlan(INS_SOURCE_DIR "/examples/sample-route.PLN").waypoints;
     constexpr int kSize = 320;
     const std::vector<std::uint32_t> one = MapPixels(route, kSize, 1);
     const std::vector<std::uint32_t> two = MapPixels(route, 2 * kSize, 2);

@@ -12,9 +12,10 @@
 
 #include "panelhost/commands/window/unit_session.h"
 #include "panelhost/commands/window/window_frame.h"
-#include "panelhost/flight/flight_error.h"
 #include "panelhost/modulehost/panel_host.h"
 #include "panelhost/modulehost/work_directory.h"
+#include "panelhost/plan/flight_plan.h"
+#include "panelhost/plan/plan_error.h"
 #include "tests/support/case_name.h"
 
 namespace fs = std::filesystem;
@@ -188,13 +189,14 @@ INSTANTIATE_TEST_SUITE_P(Files, PlanFileLookup,
 
 TEST_F(UnitSessionTest, PlanIsCopiedAndImported) {
     WriteFile(work_.path() / "elsewhere.pln", kThreeWaypoints);
-    const flight::PlanRoute route = session_.OpenPlan(work_.path() / "elsewhere.pln");
+    const plan::FlightPlan route = plan::ReadFlightPlan(work_.path() / "elsewhere.pln");
+    session_.OpenPlan(route);
     EXPECT_EQ(route.waypoints.size(), 3u);
-    EXPECT_EQ(PlanImportedText(work_.path() / "elsewhere.pln", route),
+    EXPECT_EQ(PlanImportedText(route),
               "elsewhere.pln: 3 waypoints, imported as PLAN.PLN");
     for (int i = 0; i < 3; ++i) session_.Cycle();
     EXPECT_EQ(ReadFile(work_.path() / "PLAN.PLN"), kThreeWaypoints);
-    const std::vector<flight::Waypoint>& waypoints = session_.Waypoints();
+    const std::vector<plan::Waypoint>& waypoints = session_.Waypoints();
     ASSERT_EQ(waypoints.size(), 3u);
     EXPECT_NEAR(waypoints[2].lat_deg, 47 + 20 / 60.0, 1e-4);
     EXPECT_NEAR(waypoints[2].lon_deg, -(121 + 25 / 60.0), 1e-4);
@@ -210,9 +212,10 @@ TEST_F(UnitSessionTest, APlanWithAMalformedLineNamesItInTheStripLine) {
               "waypoint.2=TWO, I, N47* 12.00', W121* 48.00', +010000.00,\n"
               "waypoint.3=THREE, I, N47* 20.00', W121* 25.00', +010000.00,\n");
     testing::internal::CaptureStderr();
-    const flight::PlanRoute route = session_.OpenPlan(work_.path() / "gaps.pln");
+    const plan::FlightPlan route = plan::ReadFlightPlan(work_.path() / "gaps.pln");
+    session_.OpenPlan(route);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(PlanImportedText(work_.path() / "gaps.pln", route),
+    EXPECT_EQ(PlanImportedText(route),
               "gaps.pln: 3 waypoints, imported as PLAN.PLN; line 3 skipped (no coordinates)");
 }
 
@@ -233,9 +236,9 @@ TEST_P(UnreadablePlan, LeavesTheWaypointsAsTheyWere) {
     if (GetParam().text != nullptr) WriteFile(dropped, GetParam().text);
     if (GetParam().folder) fs::create_directory(dropped);
     try {
-        session_.OpenPlan(dropped);
+        session_.OpenPlan(plan::ReadFlightPlan(dropped));
         FAIL() << "accepted";
-    } catch (const flight::FlightError& error) {
+    } catch (const plan::PlanError& error) {
         EXPECT_NE(std::string(error.what()).find("dropped.txt"), std::string::npos)
             << error.what();
         EXPECT_NE(std::string(error.what()).find(GetParam().message_part), std::string::npos)

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "panelhost/commands/window/window_frame.h"
-#include "panelhost/flight/route.h"
+#include "panelhost/plan/flight_plan.h"
 #include "panelhost/map/map_fonts.h"
 #include "tests/support/case_name.h"
 
@@ -28,8 +28,8 @@ std::vector<Rgb> DrawnWithHelp(const WindowLayout& layout) {
     for (int y = 0; y < face.height(); ++y) {
         for (int x = 0; x < face.width(); ++x) face.at(x, y) = Rgba{200, 40, 160, 255};
     }
-    const std::vector<flight::Waypoint> route =
-        flight::ReadPlanRoute(INS_SOURCE_DIR "/examples/sample-route.PLN").waypoints;
+    const std::vector<plan::Waypoint> route =
+        plan::ReadFlightPlan(INS_SOURCE_DIR "/examples/sample-route.PLN").waypoints;
     const std::vector<geo::GeoPoint> track;
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout.width, layout.height);

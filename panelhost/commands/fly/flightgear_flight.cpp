@@ -62,7 +62,7 @@ FlightGearFlight::FlightGearFlight(const FlightGearSettings& flightgear) : fligh
 
 FlightGearFlight::~FlightGearFlight() = default;
 
-FlightResult FlightGearFlight::Fly(flight::UnitPanel& unit, std::vector<flight::Waypoint> route,
+FlightResult FlightGearFlight::Fly(flight::UnitPanel& unit, std::vector<plan::Waypoint> route,
                                    const FlightSettings& settings, std::ostream& out) {
     flightgear::Bridge& bridge = link_->bridge;
     try {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "panelhost/commands/fly/route_flight.h"
-#include "panelhost/flight/route.h"
+#include "panelhost/plan/plan_lines.h"
 #include "panelhost/flight/unit_panel.h"
 
 namespace fly {
@@ -47,7 +47,7 @@ public:
     // Sets the aircraft up and flies. Throws flight::FlightError: exit code 2 when the aircraft
     // will not take the set-up, 1 when FlightGear goes before the flight begins. Once the flight
     // has begun, FlightGear's going ends it as FlightEnd::kAircraftLost with what it has.
-    FlightResult Fly(flight::UnitPanel& unit, std::vector<flight::Waypoint> route,
+    FlightResult Fly(flight::UnitPanel& unit, std::vector<plan::Waypoint> route,
                      const FlightSettings& settings, std::ostream& out);
 
 private:

@@ -24,7 +24,7 @@ FlightGearFlight::FlightGearFlight(const FlightGearSettings& flightgear) : fligh
 
 FlightGearFlight::~FlightGearFlight() = default;
 
-FlightResult FlightGearFlight::Fly(flight::UnitPanel&, std::vector<flight::Waypoint>,
+FlightResult FlightGearFlight::Fly(flight::UnitPanel&, std::vector<plan::Waypoint>,
                                    const FlightSettings&, std::ostream&) {
     Unavailable();
 }

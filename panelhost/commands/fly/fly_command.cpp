@@ -17,7 +17,8 @@
 #include "panelhost/flight/flight_error.h"
 #include "panelhost/flight/flight_options.h"
 #include "panelhost/flight/hosted_unit.h"
-#include "panelhost/flight/route.h"
+#include "panelhost/plan/flight_plan.h"
+#include "panelhost/plan/work_copy.h"
 #include "panelhost/modulehost/beside_program.h"
 #include "panelhost/modulehost/panel_host.h"
 #include "panelhost/modulehost/work_directory.h"
@@ -37,28 +38,18 @@ fs::path MakeOutputDirectory(const fs::path& out) {
     return fs::absolute(out);
 }
 
-void CopyPlan(const fs::path& plan, const fs::path& work_dir) {
-    std::error_code error;
-    if (fs::equivalent(plan, work_dir / PLAN_FILE_NAME, error)) return;
-    fs::copy_file(plan, work_dir / PLAN_FILE_NAME, fs::copy_options::overwrite_existing, error);
-    if (error) {
-        throw flight::FlightError(plan.string() + ": cannot copy into " + work_dir.string() + ": " +
-                       error.message());
-    }
-}
-
 int Run(const FlyOptions& options) {
     if (options.snapshot_every_min > 0 && !FlightPicturesAvailable()) {
         throw flight::FlightError("--snapshot-every: this panelhost was built without pictures");
     }
     if (options.dir) flight::CheckWorkDirectoryOption(*options.dir);
-    const fs::path plan = fs::absolute(options.plan.empty() ? SamplePlanPath() : options.plan);
-    const flight::PlanRoute plan_route = flight::ReadPlanRoute(plan);
-    for (const int line : plan_route.skipped_lines) {
-        std::cerr << plan.string() << ':' << line << ": warning: waypoint line with "
-                  << flight::kSkippedLineReason << "; skipped\n";
+    const plan::FlightPlan flight_plan =
+        plan::ReadFlightPlan(options.plan.empty() ? SamplePlanPath() : options.plan);
+    for (const int line : flight_plan.skipped_lines) {
+        std::cerr << flight_plan.path.string() << ':' << line << ": warning: waypoint line with "
+                  << plan::kSkippedLineReason << "; skipped\n";
     }
-    const std::vector<flight::Waypoint>& route = plan_route.waypoints;
+    const std::vector<plan::Waypoint>& route = flight_plan.waypoints;
     const fs::path out_dir = MakeOutputDirectory(options.out);
     const fs::path module = fs::absolute(options.module.value_or(DefaultModulePath()));
 
@@ -68,7 +59,7 @@ int Run(const FlyOptions& options) {
     } else {
         work.emplace();
     }
-    CopyPlan(plan, work->path());
+    plan::CopyToWorkDirectory(flight_plan, work->path());
     PanelPicture panel;
     PanelHost host(module, &panel);
     flight::HostedUnit unit(host, &panel);
@@ -82,7 +73,7 @@ int Run(const FlyOptions& options) {
     settings.work_dir = work->path();
     settings.out_dir = out_dir;
 
-    const std::string title = flight::PlanTitle(plan);
+    const std::string& title = flight_plan.title;
     std::optional<FlightGearSettings> flightgear;
     std::optional<FlightGearFlight> flightgear_flight;
     if (options.flightgear) {
@@ -94,7 +85,7 @@ int Run(const FlyOptions& options) {
         flightgear ? FlightGearSettingsText(*flightgear)
                    : SettingsText(options.aircraft) +
                          (options.realtime ? ", real time" : ", fast time");
-    std::cout << "Flying " << title << " (" << plan.string() << "): " << route.size()
+    std::cout << "Flying " << title << " (" << flight_plan.path.string() << "): " << route.size()
               << " waypoints\n  " << aircraft_text << "\n  working directory "
               << work->path().string() << "\n" << std::flush;
     const FlightResult result =

@@ -12,6 +12,7 @@
 #include "panelhost/flight/flight_error.h"
 #include "panelhost/flight/flight_step.h"
 #include "panelhost/flight/host_feed.h"
+#include "panelhost/flight/route.h"
 #include "panelhost/flight/steer_point.h"
 #include "panelhost/geo/geodesic.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 using flight::Aircraft;
 using flight::UnitPanel;
-using flight::Waypoint;
+using plan::Waypoint;
 
 constexpr double kCycleSeconds = flight::FlightStep::kCycleSeconds;
 constexpr int kCyclesPerSecond = TICKS_PER_SECOND;

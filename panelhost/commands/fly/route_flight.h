@@ -14,7 +14,7 @@
 #include "panelhost/flight/aircraft_state.h"
 #include "panelhost/flight/flight_clock.h"
 #include "panelhost/flight/flight_stats.h"
-#include "panelhost/flight/route.h"
+#include "panelhost/plan/plan_lines.h"
 #include "panelhost/flight/unit_panel.h"
 #include "panelhost/geo/geo_point.h"
 
@@ -55,13 +55,13 @@ struct FlightResult {
 // Flies the simulated aircraft of settings.aircraft from the route's start. Throws
 // flight::FlightError when the unit does not take the plan (fewer than two waypoints after the
 // import).
-FlightResult Fly(flight::UnitPanel& panel, std::vector<flight::Waypoint> route,
+FlightResult Fly(flight::UnitPanel& panel, std::vector<plan::Waypoint> route,
                  const FlightSettings& settings, std::ostream& out);
 
 // The same with an aircraft that flies itself wherever it is (a simulator's): `aircraft` gives
 // its state and takes the heading bug, `clock` says when each cycle may run. settings.aircraft
 // and settings.realtime are not used.
-FlightResult FlyWith(flight::UnitPanel& panel, std::vector<flight::Waypoint> route,
+FlightResult FlyWith(flight::UnitPanel& panel, std::vector<plan::Waypoint> route,
                      flight::AircraftSource& aircraft, flight::FlightClock& clock,
                      const FlightSettings& settings, std::ostream& out);
 

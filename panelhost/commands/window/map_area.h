@@ -10,14 +10,14 @@
 
 #include "host/elements.h"
 #include "panelhost/commands/window/unit_session.h"
-#include "panelhost/flight/route.h"
+#include "panelhost/plan/plan_lines.h"
 #include "panelhost/geo/geo_point.h"
 #include "panelhost/map/map_fonts.h"
 
 namespace window {
 
 struct MapInputs {
-    const std::vector<flight::Waypoint>* waypoints;   // the unit's waypoint file, in order
+    const std::vector<plan::Waypoint>* waypoints;   // the unit's waypoint file, in order
     int to_wpt;                                    // 1-based, 0 when none
     geo::GeoPoint aircraft;
     double heading_true_deg;

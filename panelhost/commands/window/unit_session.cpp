@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "host/host_units.h"
 #include "host/panel_interface.h"
@@ -15,6 +13,8 @@
 #include "panel/face_table.h"
 #include "panelhost/commands/window/window_options.h"
 #include "panelhost/flight/flight_error.h"
+#include "panelhost/flight/route.h"
+#include "panelhost/plan/work_copy.h"
 #include "panelhost/modulehost/mouse_areas.h"
 
 namespace fs = std::filesystem;
@@ -117,38 +117,20 @@ const MouseArea* UnitSession::ClickControl(std::string_view control) {
     return centre ? ClickAt(*centre) : nullptr;
 }
 
-std::string PlanImportedText(const fs::path& plan, const flight::PlanRoute& route) {
-    std::string text = plan.filename().string() + ": " +
-                       std::to_string(route.waypoints.size()) +
+std::string PlanImportedText(const plan::FlightPlan& flight_plan) {
+    std::string text = flight_plan.path.filename().string() + ": " +
+                       std::to_string(flight_plan.waypoints.size()) +
                        " waypoints, imported as " + PLAN_FILE_NAME;
-    if (!route.skipped_lines.empty()) {
-        text += "; " + flight::SkippedLinesText(route.skipped_lines) + " (no coordinates)";
+    if (!flight_plan.skipped_lines.empty()) {
+        text += "; " + plan::SkippedLinesText(flight_plan.skipped_lines) + " (no coordinates)";
     }
     return text;
 }
 
-flight::PlanRoute UnitSession::OpenPlan(const fs::path& plan) {
-    flight::PlanRoute route = flight::ReadPlanRoute(plan);
-    const fs::path target = work_dir_ / PLAN_FILE_NAME;
-    std::string bytes;
-    if (unit_.recording()) {
-        std::ifstream in(plan, std::ios::binary);
-        if (!in.is_open()) throw flight::FlightError(plan.string() + ": cannot be read");
-        std::ostringstream text;
-        text << in.rdbuf();
-        bytes = text.str();
-    }
-    std::error_code error;
-    if (!fs::equivalent(plan, target, error)) {
-        fs::copy_file(plan, target, fs::copy_options::overwrite_existing, error);
-        if (error) {
-            throw flight::FlightError(plan.string() + ": cannot copy to " + target.string() +
-                                      ": " + error.message());
-        }
-    }
+void UnitSession::OpenPlan(const plan::FlightPlan& flight_plan) {
+    plan::CopyToWorkDirectory(flight_plan, work_dir_);
     // Recorded once the copy has taken, so a refused copy leaves no import in the recording.
-    unit_.ImportPlan(bytes);
-    return route;
+    unit_.ImportPlan(flight_plan.bytes);
 }
 
 bool UnitSession::HasPlanFile() const {
@@ -204,7 +186,7 @@ void UnitSession::TogglePause() {
     time_.PauseChanged(paused_);
 }
 
-const std::vector<flight::Waypoint>& UnitSession::Waypoints() {
+const std::vector<plan::Waypoint>& UnitSession::Waypoints() {
     const fs::path file = work_dir_ / WAYPOINT_FILE_NAME;
     std::error_code error;
     const fs::file_time_type time = fs::last_write_time(file, error);

@@ -17,7 +17,7 @@
 #include "panelhost/flight/aircraft_state.h"
 #include "panelhost/flight/flight_step.h"
 #include "panelhost/flight/hosted_unit.h"
-#include "panelhost/flight/route.h"
+#include "panelhost/plan/flight_plan.h"
 #include "panelhost/flight/steer_point.h"
 #include "panelhost/geo/geo_point.h"
 #include "panelhost/modulehost/panel_host.h"
@@ -32,7 +32,7 @@ struct ToChange {
 
 // The status strip's line for a plan OpenPlan imported: its file name, its waypoints, and the
 // waypoint lines the import skipped, which the strip is the one place to name.
-std::string PlanImportedText(const std::filesystem::path& plan, const flight::PlanRoute& route);
+std::string PlanImportedText(const plan::FlightPlan& flight_plan);
 
 class UnitSession {
 public:
@@ -62,10 +62,9 @@ public:
     // A click at the centre of a control named as in the face table ("SET", "WPT_INC", ...).
     const MouseArea* ClickControl(std::string_view control);
     void Release();
-    // Checks that the unit can read `plan`, copies it to PLAN.PLN in the working directory and
-    // clicks PLAN. Throws flight::FlightError (file and line) before touching anything
-    // otherwise. Returns the plan's route as read, with the waypoint lines it skipped.
-    flight::PlanRoute OpenPlan(const std::filesystem::path& plan);
+    // Copies a plan read with plan::ReadFlightPlan to PLAN.PLN in the working directory and
+    // clicks PLAN. Throws plan::PlanError before the click when the copy cannot be written.
+    void OpenPlan(const plan::FlightPlan& flight_plan);
     // Whether the working directory holds a PLAN.PLN for a click on PLAN to import, its name
     // in any case, as the unit looks for it.
     bool HasPlanFile() const;
@@ -101,7 +100,7 @@ public:
     const std::vector<ToChange>& to_changes() const { return to_changes_; }
     const std::vector<geo::GeoPoint>& track() const { return track_; }
     // The unit's waypoint file, read again whenever it changed since the last call.
-    const std::vector<flight::Waypoint>& Waypoints();
+    const std::vector<plan::Waypoint>& Waypoints();
 
 private:
     void Keep(const flight::StepReport& report);
@@ -124,7 +123,7 @@ private:
     std::vector<ToChange> to_changes_;
     flight::SteerPoint steer_point_;
     std::vector<geo::GeoPoint> track_;
-    std::vector<flight::Waypoint> waypoints_;
+    std::vector<plan::Waypoint> waypoints_;
     std::optional<std::filesystem::file_time_type> waypoints_time_;
 };
 

@@ -27,7 +27,8 @@
 #include "panelhost/drawing/panel_picture.h"
 #include "panelhost/flight/flight_error.h"
 #include "panelhost/flight/flight_options.h"
-#include "panelhost/flight/route.h"
+#include "panelhost/plan/flight_plan.h"
+#include "panelhost/plan/plan_error.h"
 #include "panelhost/geo/geodesic.h"
 #include "panelhost/map/map_fonts.h"
 #include "panelhost/modulehost/beside_program.h"
@@ -102,15 +103,18 @@ struct FrameStats {
     }
 };
 
-flight::Aircraft StartAircraft(const WindowOptions& options, const fs::path& plan) {
+// The simulated aircraft at --at, or at the start of the plan flown (the sample plan without one).
+flight::Aircraft StartAircraft(const WindowOptions& options,
+                               const std::optional<plan::FlightPlan>& flown) {
     geo::GeoPoint start;
     double heading = 0;
     if (options.at) {
         start = *options.at;
     } else {
-        const std::vector<flight::Waypoint> route = flight::ReadPlanRoute(plan).waypoints;
-        start = route[0];
-        heading = geo::CourseDeg(route[0], route[1]);
+        const plan::PlanStart plan_start =
+            plan::StartOf(flown ? *flown : plan::ReadFlightPlan(SamplePlanPath()));
+        start = plan_start.position;
+        heading = plan_start.course_true_deg;
     }
     return flight::Aircraft(options.aircraft, start, options.heading_deg.value_or(heading));
 }
@@ -345,11 +349,12 @@ private:
     }
 
     void DropPlan(const char* file) {
-        const fs::path plan = fs::absolute(file);
         try {
-            Say(PlanImportedText(plan, session_.OpenPlan(plan)));
-            ShowPlanName(plan.filename().string());
-        } catch (const flight::FlightError& error) {
+            const plan::FlightPlan dropped = plan::ReadFlightPlan(file);
+            session_.OpenPlan(dropped);
+            Say(PlanImportedText(dropped));
+            ShowPlanName(dropped.path.filename().string());
+        } catch (const plan::PlanError& error) {
             Say(std::string("not imported: ") + error.what());
         }
     }
@@ -458,7 +463,11 @@ int ChooseScale(std::optional<int> asked) {
 
 int Run(const WindowOptions& options) {
     flight::CheckWorkDirectoryOption(options.dir);
-    const fs::path plan = options.plan.empty() ? fs::path() : fs::absolute(options.plan);
+    const std::optional<plan::FlightPlan> flight_plan =
+        options.plan.empty() ? std::nullopt
+                             : std::optional<plan::FlightPlan>(plan::ReadFlightPlan(options.plan));
+    const std::string plan_name =
+        flight_plan ? flight_plan->path.filename().string() : std::string();
     const fs::path module = fs::absolute(options.module.value_or(DefaultModulePath()));
     // FlightGear's aircraft flies where it is; the simulated one starts on the plan.
     std::optional<flight::Aircraft> aircraft;
@@ -466,7 +475,7 @@ int Run(const WindowOptions& options) {
     if (options.flightgear) {
         flightgear.emplace(*options.flightgear);
     } else {
-        aircraft = StartAircraft(options, plan.empty() ? SamplePlanPath() : plan);
+        aircraft = StartAircraft(options, flight_plan);
     }
 
     SdlVideo video;
@@ -490,7 +499,7 @@ int Run(const WindowOptions& options) {
     if (record) {
         recorder = std::make_unique<SessionRecorder>(
             *record, RecordOptions{{"Recorded by panelhost window" +
-                                    (plan.empty() ? std::string() : " on " + plan.filename().string())}});
+                                    (plan_name.empty() ? std::string() : " on " + plan_name)}});
     }
     PanelPicture panel;
     PanelHost host(module, &panel);
@@ -506,7 +515,7 @@ int Run(const WindowOptions& options) {
 
     const PixelSize size = OpeningSize(scale);
     Owned<SDL_Window> window(SDL_CreateWindow(
-        WindowTitle(plan.empty() ? std::string() : plan.filename().string()).c_str(),
+        WindowTitle(plan_name).c_str(),
         SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
     if (!window) throw HostError(std::string("SDL: cannot open the window: ") + SDL_GetError());
@@ -515,10 +524,11 @@ int Run(const WindowOptions& options) {
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     WindowApp app(session, panel, window.get(), work.path(),
                   flightgear ? &*flightgear : nullptr);
-    if (!plan.empty()) {
-        const flight::PlanRoute route = session.OpenPlan(plan);
+    if (flight_plan) {
+        session.OpenPlan(*flight_plan);
         // The key hint gives way to the skipped lines, which the strip has room for alone.
-        app.Say(PlanImportedText(plan, route) + (route.skipped_lines.empty() ? ". F1: keys" : ""));
+        app.Say(PlanImportedText(*flight_plan) +
+                (flight_plan->skipped_lines.empty() ? ". F1: keys" : ""));
     }
     app.Run();
     if (recorder) {

@@ -1,0 +1,44 @@
+// A flight plan file read once into the one record that every command passes down: its title,
+// its bytes, and its waypoints as the unit's import will take them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "panelhost/geo/geo_point.h"
+#include "panelhost/plan/plan_lines.h"
+
+namespace plan {
+
+// The unit's import takes every waypoint line whose coordinates scan, in plan order, whatever
+// lines stand before or between them; it skips the others and numbers the rest without gaps.
+struct FlightPlan {
+    std::filesystem::path path;        // the file read, absolute
+    std::string title;                 // its "title=" value, or the file name without one
+    std::string bytes;                 // the file byte for byte: what the unit's copy holds
+    std::vector<Waypoint> waypoints;   // what the unit imports, in plan order (2 to 99)
+    std::vector<int> skipped_lines;    // waypoint lines it skips, from 1, in plan order
+};
+
+// Reads `path` once. Throws PlanError (absolute file:line where there is one) when the path is a folder,
+// the file cannot be read, has no waypoint lines, fewer than two usable ones, or more than the
+// unit's 99. Prints nothing: the caller names the skipped lines once, where its user looks.
+FlightPlan ReadFlightPlan(const std::filesystem::path& path);
+
+// What a skipped waypoint line lacks, for the messages that name it.
+inline constexpr const char* kSkippedLineReason =
+    "no coordinates like N47* 26.98', W122* 18.50'";
+
+// The skipped lines named for a message: "line 5 skipped", "lines 5, 7 skipped", "lines 5, 7,
+// 9 and 4 more skipped". `lines` is not empty.
+std::string SkippedLinesText(const std::vector<int>& lines);
+
+// Where a flight of the plan starts: its first waypoint, heading for the second.
+struct PlanStart {
+    geo::GeoPoint position;
+    double course_true_deg;   // initial geodesic course to the second waypoint, [0, 360)
+};
+PlanStart StartOf(const FlightPlan& plan);
+
+}  // namespace plan
