@@ -25,6 +25,7 @@ ElementLists::Installed* ElementLists::Find(ElementHeader* root) {
 void ElementLists::Release(Installed& list) {
     for (auto& [element, buffer] : list.texts) element->text = nullptr;
     list.texts.clear();
+    list.strings.clear();
 }
 
 bool ElementLists::Install(ElementHeader* root) {
@@ -36,6 +37,7 @@ bool ElementLists::Install(ElementHeader* root) {
         auto buffer = std::make_unique<char[]>(string->max_length + 1);   // zero-filled
         string->text = buffer.get();
         list.texts.emplace(string, std::move(buffer));
+        list.strings.push_back(string);
     }
     return true;
 }
@@ -43,14 +45,12 @@ bool ElementLists::Install(ElementHeader* root) {
 std::string ElementLists::Update(ElementHeader* root) {
     Installed* list = Find(root);
     if (list == nullptr) return "update of an element list that was never installed";
-    for (ElementHeader* element : CollectElements(root)) {
-        if (element->kind != ELEMENT_STRING) continue;
-        auto* string = reinterpret_cast<StringElement*>(element);
+    for (StringElement* string : list->strings) {
         if (string->callback == nullptr || string->text == nullptr) continue;
         string->callback(string);
         if (std::memchr(string->text, '\0', string->max_length + 1) == nullptr) {
             string->text[string->max_length] = '\0';
-            return "string element " + NameOf(*element) + " wrote a text longer than " +
+            return "string element " + NameOf(string->header) + " wrote a text longer than " +
                    std::to_string(string->max_length) + " characters";
         }
     }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/elements.h"
 
@@ -29,6 +30,9 @@ private:
     struct Installed {
         int installs = 0;
         std::map<StringElement*, std::unique_ptr<char[]>> texts;
+        // The list's string elements in the order of its walk, taken at install: an update runs
+        // their callbacks on every cycle, and the module's lists do not change shape.
+        std::vector<StringElement*> strings;
     };
     Installed* Find(ElementHeader* root);
     static void Release(Installed& list);
