@@ -25,6 +25,28 @@ bool ProjectFolder(const fs::path& root, const LayerRules& rules, const std::str
     return FindUnitFolder(rules, folder) != nullptr || fs::is_directory(root / folder);
 }
 
+const std::string kRoomsFolder = "panelhost/";
+
+// The part or else the room whose folder holds `path`, relative to the source root; nullptr
+// for a path outside every room.
+const Room* RoomHolding(const LayerRules& rules, const std::string& path) {
+    const Room* found = nullptr;
+    for (const Room& room : rules.rooms) {
+        if (path.starts_with(kRoomsFolder + room.name + "/") &&
+            (found == nullptr || room.name.size() > found->name.size()))
+            found = &room;
+    }
+    return found;
+}
+
+// Its own files, its room's own files (those outside the parts), and the rooms below: a room's
+// own files include none of its parts, which sit above them, and a part no other part.
+bool MayInclude(const Room& from, const Room& to) {
+    return &from == &to || to.name == from.room || from.below.contains(to.room);
+}
+
+std::string Named(const Room& room) { return (room.IsPart() ? "part " : "room ") + room.name; }
+
 }  // namespace
 
 std::vector<std::string> UnitViolations(const fs::path& root, const LayerRules& rules) {
@@ -54,6 +76,35 @@ std::vector<std::string> HostViolations(const fs::path& root, const LayerRules& 
         }
     }
     return violations;
+}
+
+std::vector<std::string> RoomViolations(const fs::path& root, const LayerRules& rules) {
+    std::vector<std::string> violations;
+    for (const Include& include : IncludesAt(root, kRoomsFolder)) {
+        const Room* from = RoomHolding(rules, include.file);
+        if (from == nullptr || !include.reaches.starts_with(kRoomsFolder)) continue;
+        const Room* to = RoomHolding(rules, include.reaches);
+        if (to == nullptr) {
+            violations.push_back(Describe(include) + ", which is in no room of panelhost/");
+        } else if (!MayInclude(*from, *to)) {
+            violations.push_back(Describe(include) + ", of " + Named(*to) + ", which " +
+                                 Named(*from) + " may not include by its rule \"" + from->rule +
+                                 "\"");
+        }
+    }
+    return violations;
+}
+
+std::vector<std::string> FoldersInNoRoom(const fs::path& root, const LayerRules& rules) {
+    std::vector<std::string> found;
+    if (!fs::is_directory(root / kRoomsFolder)) return found;
+    for (const auto& entry : fs::directory_iterator(root / kRoomsFolder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory() && FindRoom(rules, name) == nullptr)
+            found.push_back(kRoomsFolder + name);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 std::vector<std::string> ModuleDeclarationsInSharedRecords(const fs::path& root) {

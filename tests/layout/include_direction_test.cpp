@@ -1,6 +1,7 @@
-// Every unit folder includes only the folders below it, and the hosts (the stand-in host, its
+// Every unit folder includes only the folders below it, the hosts (the stand-in host, its
 // tools, the sound stand-in, and the tests' own host side) include nothing of the unit but what
-// cmake/layers.txt shares with them. Reads every include of the sources, quoted or in angle
+// cmake/layers.txt shares with them, and each room of the stand-in host, and each part of a room,
+// includes only the rooms below it. Reads every include of the sources, quoted or in angle
 // brackets, resolves relative ones against the including file, and names the file and line of
 // each that breaks a rule. INS_SOURCE_DIR in the environment points the test at another tree.
 #include <gtest/gtest.h>
@@ -45,6 +46,18 @@ TEST(IncludeDirection, RulesAreRead) {
     EXPECT_EQ(store->below, (std::set<std::string>{"host", "state"}));
 }
 
+TEST(IncludeDirection, RoomsAreRead) {
+    const Room* flight = FindRoom(Rules(), "flight");
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->below,
+              (std::set<std::string>{"modulehost", "drawing", "scenario", "geo"}));
+    const Room* run = FindRoom(Rules(), "commands/run");
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(run->IsPart());
+    EXPECT_EQ(run->room, "commands");
+    EXPECT_EQ(run->below, (std::set<std::string>{"modulehost", "drawing", "scenario"}));
+}
+
 TEST(IncludeDirection, SourcesAreFound) {
     // A wrong root would make the other tests pass on nothing.
     const fs::path root = SourceRoot();
@@ -52,6 +65,8 @@ TEST(IncludeDirection, SourcesAreFound) {
     EXPECT_FALSE(IncludesAt(root, "panelhost").empty()) << root;
     for (const std::string& host : Rules().hosts)
         EXPECT_TRUE(fs::exists(root / host)) << host;
+    for (const Room& room : Rules().rooms)
+        EXPECT_TRUE(fs::is_directory(root / "panelhost" / room.name)) << room.rule;
 }
 
 TEST(IncludeDirection, UnitFoldersIncludeOnlyFoldersBelowThem) {
@@ -62,6 +77,16 @@ TEST(IncludeDirection, UnitFoldersIncludeOnlyFoldersBelowThem) {
 TEST(IncludeDirection, HostsIncludeOnlySharedRecords) {
     const std::vector<std::string> violations = HostViolations(SourceRoot(), Rules());
     EXPECT_TRUE(violations.empty()) << Lines(violations);
+}
+
+TEST(IncludeDirection, RoomsIncludeOnlyRoomsBelowThem) {
+    const std::vector<std::string> violations = RoomViolations(SourceRoot(), Rules());
+    EXPECT_TRUE(violations.empty()) << Lines(violations);
+}
+
+TEST(IncludeDirection, EveryFolderOfPanelhostIsARoom) {
+    const std::vector<std::string> folders = FoldersInNoRoom(SourceRoot(), Rules());
+    EXPECT_TRUE(folders.empty()) << Lines(folders);
 }
 
 TEST(IncludeDirection, SharedRecordsDeclareNothingOfTheModule) {
@@ -97,6 +122,36 @@ TEST_F(PlantedTree, HostIncludesOfTheModulesSideAreRejected) {
         "shared record",
     };
     EXPECT_EQ(HostViolations(root, Rules()), expected);
+}
+
+TEST_F(PlantedTree, RoomIncludesUpwardAndAcrossAreRejected) {
+    const std::vector<std::string> expected = {
+        "panelhost/commands/program.cpp:6: includes "
+        "\"panelhost/commands/window/window_options.h\", of part commands/window, which room "
+        "commands may not include by its rule \"room commands: map flightgear\"",
+        "panelhost/commands/run/reaches_across.cpp:6: includes \"panelhost/flight/route.h\", of "
+        "room flight, which part commands/run may not include by its rule "
+        "\"part commands/run: scenario\"",
+        "panelhost/commands/run/reaches_across.cpp:7: includes \"../fly/fly_options.h\" "
+        "(panelhost/commands/fly/fly_options.h), of part commands/fly, which part commands/run "
+        "may not include by its rule \"part commands/run: scenario\"",
+        "panelhost/modulehost/reaches_up.cpp:4: includes \"panelhost/drawing/picture.h\", of "
+        "room drawing, which room modulehost may not include by its rule "
+        "\"room modulehost:\"",
+        "panelhost/modulehost/reaches_up.cpp:5: includes \"../scenario/scenario_runner.h\" "
+        "(panelhost/scenario/scenario_runner.h), of room scenario, which room modulehost may "
+        "not include by its rule \"room modulehost:\"",
+        "panelhost/modulehost/reaches_up.cpp:6: includes <panelhost/commands/command_line.h>, of "
+        "room commands, which room modulehost may not include by its rule "
+        "\"room modulehost:\"",
+        "panelhost/modulehost/reaches_up.cpp:8: includes \"panelhost/attic/old_painter.h\", "
+        "which is in no room of panelhost/",
+    };
+    EXPECT_EQ(RoomViolations(root, Rules()), expected);
+}
+
+TEST_F(PlantedTree, FolderInNoRoomIsFound) {
+    EXPECT_EQ(FoldersInNoRoom(root, Rules()), std::vector<std::string>{"panelhost/attic"});
 }
 
 TEST_F(PlantedTree, ModuleDeclarationInSharedRecordsIsFound) {

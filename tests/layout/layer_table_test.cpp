@@ -1,14 +1,21 @@
-// README's layout table, row by row for the unit's folders, names the folders that
-// cmake/layers.txt puts directly below each one, so that the table cannot drift from the rules.
+// README's layout table, row by row for the unit's folders and for panelhost's rooms and their
+// parts, names the folders or rooms that cmake/layers.txt puts directly below each one, so that
+// the table cannot drift from the rules.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/layout/layer_rules.h"
 #include "tests/support/case_name.h"
 #include "tests/support/source_file.h"
+
+// A case prints as its rule rather than as the bytes of its record, found beside the record's
+// type in the global namespace.
+static void PrintTo(const UnitFolder& folder, std::ostream* os) { *os << "unit " << folder.name; }
+static void PrintTo(const Room& room, std::ostream* os) { *os << room.rule; }
 
 namespace {
 
@@ -52,5 +59,22 @@ TEST_P(LayerTable, RowNamesTheFoldersDirectlyBelow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UnitFolders, LayerTable, testing::ValuesIn(UnitFolders()), CaseName());
+
+std::vector<Room> Rooms() { return ReadLayerRules(INS_LAYERS_FILE).rooms; }
+
+class RoomTable : public testing::TestWithParam<Room> {};
+
+TEST_P(RoomTable, RowNamesTheRoomsDirectlyBelow) {
+    const Room& room = GetParam();
+    const std::optional<std::string> cell = MayIncludeCell("panelhost/" + room.name);
+    ASSERT_TRUE(cell.has_value()) << "README.md has no layout row for panelhost/" << room.name
+                                  << "/";
+    EXPECT_EQ(NamedFolders(*cell), room.direct) << *cell;
+    if (room.direct.empty()) {
+        EXPECT_EQ(*cell, "no other room");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomsAndParts, RoomTable, testing::ValuesIn(Rooms()), CaseName());
 
 }  // namespace
