@@ -54,6 +54,11 @@ public:
         if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
         }
+        // The window shows a picture drawn in memory. SDL would upload it through OpenGL, which
+        // on a machine without a graphics driver (Mesa's software renderer) cost twice the CPU
+        // of the window system's own shared-memory images (22% against 12% of a core at 1x on a
+        // 1600x1000 screen, scripts/window-cpu.sh); an environment variable still overrides.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
         if (!ok_) return;
         const std::string driver = SDL_GetCurrentVideoDriver();
