@@ -119,8 +119,14 @@ std::optional<std::uint32_t> PanelHost::LastEventValue(std::uint32_t event_id) c
 }
 
 ElementHeader* PanelHost::FindAnyElement(std::string_view name) const {
+    if (const auto found = found_elements_.find(name); found != found_elements_.end()) {
+        return found->second;
+    }
     for (GaugeHeader* gauge : module_->gauges()) {
-        if (ElementHeader* element = FindElement(*gauge->element_list, name)) return element;
+        if (ElementHeader* element = FindElement(*gauge->element_list, name)) {
+            found_elements_.emplace(name, element);
+            return element;
+        }
     }
     return nullptr;
 }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -113,4 +114,7 @@ private:
     std::string fault_;
     std::filesystem::path module_path_;
     std::unique_ptr<GaugeModule> module_;
+    // Elements found by name so far: a flight reads a display on every cycle, and the module's
+    // lists keep their elements for its life.
+    mutable std::map<std::string, ElementHeader*, std::less<>> found_elements_;
 };
