@@ -1,5 +1,5 @@
-# GeographicLib for a cross build, where Debian ships no library of it: the pieces `panelhost
-# fly` uses, compiled from Debian's source package of the same version as the Linux build's
+# GeographicLib for a cross build, where Debian ships no library of it: the pieces panelhost/geo
+# uses, compiled from Debian's source package of the same version as the Linux build's
 # libgeographiclib-dev, so both flights run the same geodesy. scripts/setup-win32-run.sh
 # unpacks the package into build/deps.
 # Sets geodesy_library, or leaves it empty when the sources are missing.
@@ -40,6 +40,7 @@ file(CONFIGURE OUTPUT ${config_dir}/GeographicLib/Config.h CONTENT [[
 
 add_library(geographiclib_from_source STATIC
   ${source_dir}/src/Math.cpp
+  ${source_dir}/src/AzimuthalEquidistant.cpp
   ${source_dir}/src/Geodesic.cpp
   ${source_dir}/src/GeodesicLine.cpp
   ${source_dir}/src/Gnomonic.cpp)

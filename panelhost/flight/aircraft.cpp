@@ -1,12 +1,12 @@
 // The simulated aircraft: the wind triangle, autopilot turns, motion along the geodesic.
 #include "panelhost/flight/aircraft.h"
 
-#include <GeographicLib/Geodesic.hpp>
 #include <algorithm>
 #include <cmath>
 
 #include "host/angles.h"
 #include "host/host_units.h"
+#include "panelhost/geo/geodesic.h"
 
 namespace flight {
 namespace {
@@ -71,12 +71,7 @@ void Aircraft::Advance(double seconds, bool autopilot_on) {
         heading_true_deg_ = Normalized360(heading_true_deg_ + turn);
     }
     const GroundVector over_ground = ground();
-    const double metres = MetresPerSecond(over_ground.speed_kt) * seconds;
-    double lat2 = 0;
-    double lon2 = 0;
-    GeographicLib::Geodesic::WGS84().Direct(position_.lat_deg, position_.lon_deg,
-                                            over_ground.track_deg, metres, lat2, lon2);
-    position_ = {lat2, GeographicLib::Math::AngNormalize(lon2)};
+    position_ = geo::PositionAfter(position_, over_ground.track_deg, over_ground.speed_kt, seconds);
 }
 
 }  // namespace flight

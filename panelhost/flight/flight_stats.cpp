@@ -1,61 +1,18 @@
-// Passages, distance flown and distance off the legs of a flight, measured with GeographicLib.
+// Passages, distance flown and distance off the legs of a flight.
 #include "panelhost/flight/flight_stats.h"
 
-#include <GeographicLib/Geodesic.hpp>
-#include <GeographicLib/Gnomonic.hpp>
 #include <algorithm>
-#include <cmath>
 
-#include "host/host_units.h"
 #include "panelhost/geo/geodesic.h"
 
 namespace flight {
-namespace {
-
-const GeographicLib::Gnomonic& Projection() {
-    static const GeographicLib::Gnomonic gnomonic(GeographicLib::Geodesic::WGS84());
-    return gnomonic;
-}
-
-double SegmentDistance(double px, double py, double x1, double y1, double x2, double y2) {
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    const double length2 = dx * dx + dy * dy;
-    const double along =
-        length2 > 0 ? std::clamp(((px - x1) * dx + (py - y1) * dy) / length2, 0.0, 1.0) : 0.0;
-    return std::hypot(px - (x1 + along * dx), py - (y1 + along * dy));
-}
-
-}  // namespace
 
 FlightStats::FlightStats(std::vector<plan::Waypoint> route) : route_(std::move(route)) {
-    const auto& geodesic = GeographicLib::Geodesic::WGS84();
     for (std::size_t i = 0; i + 1 < route_.size(); ++i) {
-        const plan::Waypoint& a = route_[i];
-        const plan::Waypoint& b = route_[i + 1];
-        double metres = 0;
-        double azi1 = 0;
-        double azi2 = 0;
-        geodesic.Inverse(a.lat_deg, a.lon_deg, b.lat_deg, b.lon_deg, metres, azi1, azi2);
-        route_length_nm_ += metres / METRES_PER_NM;
-        Leg leg{};
-        geodesic.Direct(a.lat_deg, a.lon_deg, azi1, metres / 2, leg.centre.lat_deg,
-                        leg.centre.lon_deg);
-        Projection().Forward(leg.centre.lat_deg, leg.centre.lon_deg, a.lat_deg, a.lon_deg, leg.x1,
-                             leg.y1);
-        Projection().Forward(leg.centre.lat_deg, leg.centre.lon_deg, b.lat_deg, b.lon_deg, leg.x2,
-                             leg.y2);
-        legs_.push_back(leg);
+        legs_.emplace_back(route_[i], route_[i + 1]);
+        route_length_nm_ += legs_.back().length_nm();
     }
     leg_max_off_route_nm_.assign(legs_.size(), 0.0);
-}
-
-double FlightStats::LegDistanceNm(const Leg& leg, geo::GeoPoint point) const {
-    double x = 0;
-    double y = 0;
-    Projection().Forward(leg.centre.lat_deg, leg.centre.lon_deg, point.lat_deg, point.lon_deg, x,
-                         y);
-    return SegmentDistance(x, y, leg.x1, leg.y1, leg.x2, leg.y2) / METRES_PER_NM;
 }
 
 double FlightStats::OffRouteNm(const AircraftFix& fix, int* leg) const {
@@ -65,7 +22,7 @@ double FlightStats::OffRouteNm(const AircraftFix& fix, int* leg) const {
     double nearest = 0;
     int nearest_leg = -1;
     for (int i = std::max(0, active - 1); i <= std::min(legs - 1, active + 1); ++i) {
-        const double distance = LegDistanceNm(legs_[i], fix.position);
+        const double distance = legs_[i].DistanceNm(fix.position);
         if (nearest_leg < 0 || distance < nearest) {
             nearest = distance;
             nearest_leg = i;

@@ -2,16 +2,15 @@
 // flown against the route's length, and the distance of the aircraft from the route's legs.
 //
 // Distances are WGS84 geodesic distances in nautical miles of 1852 m. The distance from a leg
-// is measured in a gnomonic projection centred on the leg's midpoint, where geodesics are
-// nearly straight lines: the point's distance from the projected leg segment. Over legs of a
-// few hundred miles and offsets of a few miles this differs from the geodesic cross-track
-// distance by far less than 0.01 NM.
+// is geo::GnomonicLeg's: in a gnomonic projection centred on the leg's midpoint, the point's
+// distance from the projected leg segment.
 #pragma once
 
 #include <vector>
 
 #include "panelhost/plan/plan_lines.h"
 #include "panelhost/geo/geo_point.h"
+#include "panelhost/geo/gnomonic_leg.h"
 
 namespace flight {
 
@@ -53,14 +52,8 @@ public:
     double OffRouteNm(const AircraftFix& fix, int* leg = nullptr) const;
 
 private:
-    struct Leg {
-        geo::GeoPoint centre;
-        double x1, y1, x2, y2;   // end points in the leg's gnomonic plane, metres
-    };
-    double LegDistanceNm(const Leg& leg, geo::GeoPoint point) const;
-
     std::vector<plan::Waypoint> route_;
-    std::vector<Leg> legs_;
+    std::vector<geo::GnomonicLeg> legs_;
     std::vector<Passage> passages_;
     double route_length_nm_ = 0;
     double flown_nm_ = 0;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/angles.h"
-#include "panelhost/map/great_circle.h"
+#include "panelhost/geo/geodesic_points.h"
 #include "panelhost/map/map_layout.h"
 #include "panelhost/map/map_paint.h"
 #include "panelhost/map/map_style.h"
@@ -34,13 +34,13 @@ void DrawLegs(cairo_t* cr, const MapView& view, const Projection& projection,
         if (i == active) continue;
         AddPolyline(cr, view,
                     projection.ToPixels(
-                        GeodesicPoints(scene.route[i], scene.route[i + 1], step_nm)));
+                        geo::GeodesicPoints(scene.route[i], scene.route[i + 1], step_nm)));
     }
     SetColour(cr, style::kLeg);
     cairo_stroke(cr);
     if (const std::optional<geo::GeoPoint> start = ActiveLegStart(scene)) {
         const geo::GeoPoint to = scene.route[static_cast<std::size_t>(scene.to_index)];
-        AddPolyline(cr, view, projection.ToPixels(GeodesicPoints(*start, to, step_nm)));
+        AddPolyline(cr, view, projection.ToPixels(geo::GeodesicPoints(*start, to, step_nm)));
         SetColour(cr, style::kActiveLeg);
         cairo_stroke(cr);
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "panelhost/geo/geodesic.h"
-#include "panelhost/map/great_circle.h"
+#include "panelhost/geo/geodesic_points.h"
 #include "panelhost/map/map_paint.h"
 #include "panelhost/map/map_style.h"
 
@@ -21,8 +21,8 @@ constexpr double kAreaInset = 4;
 std::vector<PixelPoint> SteerLine(const MapView& view, const Projection& projection,
                                   const MapScene& scene) {
     if (!scene.aircraft || !scene.steer_point) return {};
-    return projection.ToPixels(GeodesicPoints(scene.aircraft->position, *scene.steer_point,
-                                              style::kGeodesicStepPx * view.nm_per_pixel));
+    return projection.ToPixels(geo::GeodesicPoints(scene.aircraft->position, *scene.steer_point,
+                                                   style::kGeodesicStepPx * view.nm_per_pixel));
 }
 
 // Where the arrow goes: where the line from the aircraft leaves the area; without such a

@@ -1,40 +1,19 @@
 // The azimuthal equidistant projection of a map view, framing a scene and zooming.
 #include "panelhost/map/map_view.h"
 
-#include <GeographicLib/AzimuthalEquidistant.hpp>
-#include <GeographicLib/Geodesic.hpp>
 #include <algorithm>
 #include <cmath>
 
 #include "host/angles.h"
-#include "host/host_units.h"
+#include "panelhost/geo/azimuthal_plane.h"
 #include "panelhost/map/map_style.h"
 
 namespace moving_map {
 namespace {
 
-// East and north of the centre, in NM.
-struct Plane {
-    double east = 0;
-    double north = 0;
-};
-
-Plane ToPlane(geo::GeoPoint centre, geo::GeoPoint point) {
-    const GeographicLib::AzimuthalEquidistant projection(GeographicLib::Geodesic::WGS84());
-    double x = 0, y = 0, azimuth = 0, scale = 0;
-    projection.Forward(centre.lat_deg, centre.lon_deg, point.lat_deg, point.lon_deg, x, y,
-                       azimuth, scale);
-    return {x / METRES_PER_NM, y / METRES_PER_NM};
-}
-
-geo::GeoPoint FromPlane(geo::GeoPoint centre, Plane plane) {
-    const GeographicLib::AzimuthalEquidistant projection(GeographicLib::Geodesic::WGS84());
-    geo::GeoPoint point;
-    double azimuth = 0, scale = 0;
-    projection.Reverse(centre.lat_deg, centre.lon_deg, plane.east * METRES_PER_NM,
-                       plane.north * METRES_PER_NM, point.lat_deg, point.lon_deg, azimuth, scale);
-    return point;
-}
+using geo::FromAzimuthalPlane;
+using geo::PlanePoint;
+using geo::ToAzimuthalPlane;
 
 std::vector<geo::GeoPoint> ScenePoints(const MapScene& scene) {
     std::vector<geo::GeoPoint> points = scene.route;
@@ -55,10 +34,10 @@ Projection::Projection(const MapView& view)
       cos_up_(std::cos(ShownUpDeg(view) * RAD_PER_DEG)) {}
 
 PixelPoint Projection::ToPixel(geo::GeoPoint point) const {
-    const Plane p = ToPlane(view_.centre, point);
+    const PlanePoint p = ToAzimuthalPlane(view_.centre, point);
     // Turned so that the direction shown up points up.
-    const double right = p.east * cos_up_ - p.north * sin_up_;
-    const double up = p.east * sin_up_ + p.north * cos_up_;
+    const double right = p.east_nm * cos_up_ - p.north_nm * sin_up_;
+    const double up = p.east_nm * sin_up_ + p.north_nm * cos_up_;
     return {view_.width / 2.0 + right / view_.nm_per_pixel,
             view_.height / 2.0 - up / view_.nm_per_pixel};
 }
@@ -73,8 +52,8 @@ std::vector<PixelPoint> Projection::ToPixels(const std::vector<geo::GeoPoint>& p
 geo::GeoPoint Projection::ToGeo(PixelPoint pixel) const {
     const double right = (pixel.x - view_.width / 2.0) * view_.nm_per_pixel;
     const double up = (view_.height / 2.0 - pixel.y) * view_.nm_per_pixel;
-    return FromPlane(view_.centre,
-                     {right * cos_up_ + up * sin_up_, -right * sin_up_ + up * cos_up_});
+    return FromAzimuthalPlane(view_.centre,
+                              {right * cos_up_ + up * sin_up_, -right * sin_up_ + up * cos_up_});
 }
 
 PixelPoint Project(const MapView& view, geo::GeoPoint point) {
@@ -95,22 +74,22 @@ MapView FitRoute(const MapScene& scene, int width, int height) {
     // The middle of the points' extent on a plane around a first guess, taken again as the
     // centre until the projection around it no longer moves it noticeably.
     view.centre = points.front();
-    Plane low, high;
+    PlanePoint low, high;
     for (int round = 0; round < 4; ++round) {
-        low = high = ToPlane(view.centre, points.front());
+        low = high = ToAzimuthalPlane(view.centre, points.front());
         for (geo::GeoPoint p : points) {
-            const Plane q = ToPlane(view.centre, p);
-            low = {std::min(low.east, q.east), std::min(low.north, q.north)};
-            high = {std::max(high.east, q.east), std::max(high.north, q.north)};
+            const PlanePoint q = ToAzimuthalPlane(view.centre, p);
+            low = {std::min(low.east_nm, q.east_nm), std::min(low.north_nm, q.north_nm)};
+            high = {std::max(high.east_nm, q.east_nm), std::max(high.north_nm, q.north_nm)};
         }
-        view.centre = FromPlane(view.centre, {(low.east + high.east) / 2,
-                                              (low.north + high.north) / 2});
+        view.centre = FromAzimuthalPlane(view.centre, {(low.east_nm + high.east_nm) / 2,
+                                                       (low.north_nm + high.north_nm) / 2});
     }
     double half_east = 0, half_north = 0;
     for (geo::GeoPoint p : points) {
-        const Plane q = ToPlane(view.centre, p);
-        half_east = std::max(half_east, std::fabs(q.east));
-        half_north = std::max(half_north, std::fabs(q.north));
+        const PlanePoint q = ToAzimuthalPlane(view.centre, p);
+        half_east = std::max(half_east, std::fabs(q.east_nm));
+        half_north = std::max(half_north, std::fabs(q.north_nm));
     }
     // The title band is kept clear at the top and, so that the centre stays in the middle,
     // at the bottom too.

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "panelhost/geo/geodesic.h"
-#include "panelhost/map/great_circle.h"
 #include "panelhost/map/map_style.h"
 #include "tests/support/case_name.h"
 

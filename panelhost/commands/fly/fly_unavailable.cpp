@@ -1,5 +1,5 @@
-// `panelhost fly` in a panelhost built without it (PANELHOST_FLY=OFF, where no GeographicLib is
-// at hand): says so.
+// `panelhost fly` in a panelhost built without it (PANELHOST_FLY=OFF, or no GeographicLib for
+// panelhost/geo, the geodesy the flight is measured with): says so.
 #include <iostream>
 
 #include "panelhost/commands/command_line.h"

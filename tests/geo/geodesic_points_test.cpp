@@ -1,6 +1,6 @@
 // Geodesic legs: the sampled points lie on the geodesic, no further apart than asked, and a long
 // east-west leg away from the equator bulges toward the pole as a great circle does.
-#include "panelhost/map/great_circle.h"
+#include "panelhost/geo/geodesic_points.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 using geo::DistanceNm;
 using geo::GeoPoint;
-using moving_map::GeodesicPoints;
+using geo::GeodesicPoints;
 
 struct LegCase {
     const char* name;

@@ -1,5 +1,5 @@
-// Geodesic sampling with GeographicLib.
-#include "panelhost/map/great_circle.h"
+// Geodesic sampling with GeographicLib's geodesic line.
+#include "panelhost/geo/geodesic_points.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/GeodesicLine.hpp>
@@ -8,20 +8,20 @@
 
 #include "host/host_units.h"
 
-namespace moving_map {
+namespace geo {
 
-std::vector<geo::GeoPoint> GeodesicPoints(geo::GeoPoint from, geo::GeoPoint to, double step_nm,
-                                          int max_points) {
+std::vector<GeoPoint> GeodesicPoints(GeoPoint from, GeoPoint to, double step_nm,
+                                     int max_points) {
     const GeographicLib::GeodesicLine line = GeographicLib::Geodesic::WGS84().InverseLine(
         from.lat_deg, from.lon_deg, to.lat_deg, to.lon_deg);
     const double length_nm = line.Distance() / METRES_PER_NM;
     const double wanted = step_nm > 0 ? std::ceil(length_nm / step_nm) : 1.0;
     const int steps = static_cast<int>(std::clamp(wanted, 1.0, std::max(1.0, max_points - 1.0)));
-    std::vector<geo::GeoPoint> points;
+    std::vector<GeoPoint> points;
     points.reserve(static_cast<std::size_t>(steps) + 1);
     points.push_back(from);
     for (int i = 1; i < steps; ++i) {
-        geo::GeoPoint p;
+        GeoPoint p;
         line.Position(line.Distance() * i / steps, p.lat_deg, p.lon_deg);
         points.push_back(p);
     }
@@ -29,4 +29,4 @@ std::vector<geo::GeoPoint> GeodesicPoints(geo::GeoPoint from, geo::GeoPoint to, 
     return points;
 }
 
-}  // namespace moving_map
+}  // namespace geo
