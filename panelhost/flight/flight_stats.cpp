@@ -17,13 +17,16 @@ FlightStats::FlightStats(std::vector<plan::Waypoint> route) : route_(std::move(r
 
 double FlightStats::OffRouteNm(const AircraftFix& fix, int* leg) const {
     const int legs = static_cast<int>(legs_.size());
-    // The leg being flown ends at the TO waypoint.
+    // The leg being flown ends at the TO waypoint; the nearest of it and its neighbours counts,
+    // the first of them on a tie. A neighbour whose bound lies beyond the distance found is
+    // passed over: it cannot be nearer.
     const int active = std::clamp(fix.to_wpt - 2, 0, legs - 1);
-    double nearest = 0;
-    int nearest_leg = -1;
+    int nearest_leg = active;
+    double nearest = legs_[active].DistanceNm(fix.position);
     for (int i = std::max(0, active - 1); i <= std::min(legs - 1, active + 1); ++i) {
+        if (i == active || legs_[i].DistanceLowerBoundNm(fix.position) > nearest) continue;
         const double distance = legs_[i].DistanceNm(fix.position);
-        if (nearest_leg < 0 || distance < nearest) {
+        if (distance < nearest || (distance == nearest && i < nearest_leg)) {
             nearest = distance;
             nearest_leg = i;
         }

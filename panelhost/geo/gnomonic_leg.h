@@ -25,10 +25,16 @@ public:
     // point about 5400 NM or more from the leg's midpoint, beyond the projection's horizon.
     double DistanceNm(GeoPoint point) const;
 
+    // A bound DistanceNm(point) never falls below, from one distance on a sphere: a tenth of
+    // the cost. Whoever looks for the nearest of several legs can pass over a leg whose bound
+    // exceeds a distance found already. May be negative (nothing known).
+    double DistanceLowerBoundNm(GeoPoint point) const;
+
 private:
     GeoPoint centre_;           // the leg's midpoint along its geodesic
     double x1_, y1_, x2_, y2_;  // the leg's ends in the projection around it, metres east, north
     double length_nm_;
+    double reach_nm_;           // the farther end's distance from the centre in the projection
 };
 
 }  // namespace geo

@@ -80,3 +80,26 @@ TEST(GnomonicLeg, EqualEndsMeasureFromThePoint) {
 }
 
 }  // namespace
+
+// The bound that lets a search for the nearest leg pass a leg over: never above the distance,
+// on legs of several lengths and latitudes and for points all around them out to 1000 NM, and
+// close enough to pass a leg over once a point is well past its end.
+TEST(GnomonicLeg, TheLowerBoundNeverExceedsTheDistance) {
+    const GeoPoint legs[][2] = {{{0, -1}, {0, 1}},          {{47.45, -122.31}, {46.6, -119.2}},
+                                {{-33.9, 151.2}, {-37.8, 145}}, {{69.5, 18.9}, {78.2, 15.6}},
+                                {{10, 20}, {10, 20}}};
+    for (const auto& ends : legs) {
+        const GnomonicLeg leg(ends[0], ends[1]);
+        for (double course = 0; course < 360; course += 15) {
+            for (const double nm : {0.0, 0.5, 3.0, 40.0, 150.0, 1000.0}) {
+                for (const GeoPoint& from : {ends[0], ends[1]}) {
+                    const GeoPoint point = geo::PositionAfter(from, course, nm, 3600);
+                    EXPECT_LE(leg.DistanceLowerBoundNm(point), leg.DistanceNm(point))
+                        << ends[0].lat_deg << " " << course << " " << nm;
+                }
+            }
+        }
+    }
+    const GnomonicLeg equator({0, -1}, {0, 1});
+    EXPECT_GT(equator.DistanceLowerBoundNm({0, 2}), 50);   // 60 equator minutes past its end
+}

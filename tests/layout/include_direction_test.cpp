@@ -50,7 +50,7 @@ TEST(IncludeDirection, RoomsAreRead) {
     const Room* flight = FindRoom(Rules(), "flight");
     ASSERT_NE(flight, nullptr);
     EXPECT_EQ(flight->below,
-              (std::set<std::string>{"modulehost", "drawing", "scenario", "geo"}));
+              (std::set<std::string>{"modulehost", "drawing", "scenario", "plan", "geo"}));
     const Room* run = FindRoom(Rules(), "commands/run");
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->IsPart());
