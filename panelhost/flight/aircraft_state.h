@@ -30,9 +30,10 @@ public:
 
     // The aircraft as the next host cycle takes it.
     virtual AircraftState State() const = 0;
-    // Sets the host variables the unit reads of the aircraft for the next host cycle; by default
-    // those that State() gives, with the main power on (host_feed.h).
-    virtual void Feed(UnitPanel& unit) const;
+    // Sets the host variables the unit reads of the aircraft for the next host cycle, `state`
+    // being what State() gave for it; by default those of `state`, with the main power on
+    // (host_feed.h).
+    virtual void Feed(UnitPanel& unit, const AircraftState& state) const;
     // After a host cycle: the heading bug the unit sent in it, whole magnetic degrees (empty
     // while HOLD does not steer), and the simulated seconds the cycle stands for.
     virtual void Follow(std::optional<int> heading_bug, double seconds) = 0;

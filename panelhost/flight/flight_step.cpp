@@ -12,7 +12,7 @@ StepReport FlightStep::Cycle() {
     StepReport report{};
     report.time_s = simulated_seconds();
     report.fed = aircraft_.State();
-    aircraft_.Feed(unit_);
+    aircraft_.Feed(unit_, report.fed);
     unit_.Cycle();
     report.cycle = ++cycles_;
 

@@ -24,6 +24,8 @@ void FeedHostVariables(UnitPanel& unit, const AircraftState& state) {
     for (const HostValue& v : AircraftHostValues(state)) unit.SetVariable(v.token, v.value);
 }
 
-void AircraftSource::Feed(UnitPanel& unit) const { FeedHostVariables(unit, State()); }
+void AircraftSource::Feed(UnitPanel& unit, const AircraftState& state) const {
+    FeedHostVariables(unit, state);
+}
 
 }  // namespace flight

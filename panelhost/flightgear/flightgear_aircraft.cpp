@@ -36,7 +36,7 @@ flight::AircraftState FlightGearAircraft::State() const {
     return state;
 }
 
-void FlightGearAircraft::Feed(flight::UnitPanel& unit) const {
+void FlightGearAircraft::Feed(flight::UnitPanel& unit, const flight::AircraftState&) const {
     for (const HostValue& v : HostValues(frame_)) unit.SetVariable(v.token, v.value);
 }
 

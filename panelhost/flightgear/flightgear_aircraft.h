@@ -35,7 +35,7 @@ public:
     flight::AircraftState State() const override;
     // Every host variable of the table from the present frame, NaN passed on as FlightGear
     // handed it over.
-    void Feed(flight::UnitPanel& unit) const override;
+    void Feed(flight::UnitPanel& unit, const flight::AircraftState& state) const override;
     // Sets the autopilot's heading bug when the unit sends one that differs from the last set.
     void Follow(std::optional<int> heading_bug, double seconds) override;
     // Takes FlightGear's frames until one is `time_s` simulated seconds past the start. Returns

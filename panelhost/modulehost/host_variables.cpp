@@ -6,9 +6,18 @@
 #include "host/host_units.h"
 #include "host/panel_interface.h"
 
+void HostVariables::Set(std::uint32_t token, double value) {
+    if (token < kTableTokens) {
+        table_[token] = value;
+    } else {
+        others_[token] = value;
+    }
+}
+
 double HostVariables::Get(std::uint32_t token) const {
-    const auto found = values_.find(token);
-    return found == values_.end() ? 0.0 : found->second;
+    if (token < kTableTokens) return table_[token];
+    const auto found = others_.find(token);
+    return found == others_.end() ? 0.0 : found->second;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // reads as 0.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -9,11 +10,15 @@
 
 class HostVariables {
 public:
-    void Set(std::uint32_t token, double value) { values_[token] = value; }
+    void Set(std::uint32_t token, double value);
     double Get(std::uint32_t token) const;
 
 private:
-    std::map<std::uint32_t, double> values_;
+    // The tokens a unit reads lie below this; the unit reads some forty a cycle, each straight
+    // from the table. Others, which no host variable of the interface has, go to the map.
+    static constexpr std::uint32_t kTableTokens = 1024;
+    std::array<double, kTableTokens> table_{};
+    std::map<std::uint32_t, double> others_;
 };
 
 // A host variable named in a person's units (`lat` in degrees, `gs` in knots, …).

@@ -48,7 +48,7 @@ Aircraft AtStart(const flight::AircraftConfig& config, const std::vector<Waypoin
 std::vector<Waypoint> SetUpUnit(UnitPanel& panel, const flight::AircraftSource& aircraft,
                                 std::vector<Waypoint> route, const FlightSettings& settings,
                                 ProgressPrinter& printer) {
-    aircraft.Feed(panel);
+    aircraft.Feed(panel, aircraft.State());
     panel.Cycle();                     // the displays take the power on
     panel.Click("PLAN");
     panel.Cycle();                     // the import runs
