@@ -17,7 +17,6 @@ using flightgear::Bridge;
 using flightgear::FlightGearAircraft;
 using std::chrono::milliseconds;
 
-constexpr flightgear::BridgeTimes kQuick{milliseconds(2000), milliseconds(400), milliseconds(400)};
 
 void SendAt(const Bridge& bridge, double sim_time_s) {
     flightgear::Sample frame;
@@ -31,7 +30,7 @@ void SendAt(const Bridge& bridge, double sim_time_s) {
 
 TEST(FlightGearTime, TheSecondsFlownBetweenLooksAndNothingForTimeNotFlown) {
     FakeFlightGear fg;
-    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuick);
+    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuickBridgeTimes);
     SendAt(bridge, 100);
     FlightGearAircraft aircraft(bridge);
 
@@ -59,11 +58,11 @@ TEST(FlightGearTime, TheSecondsFlownBetweenLooksAndNothingForTimeNotFlown) {
 
 TEST(FlightGearTime, FramesStoppingAreNamedAndOweNothingMore) {
     FakeFlightGear fg;
-    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuick);
+    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuickBridgeTimes);
     SendAt(bridge, 50);
     FlightGearAircraft aircraft(bridge);
     EXPECT_EQ(aircraft.TakeFrames(), 0);
-    std::this_thread::sleep_for(milliseconds(600));   // longer than kQuick.answer
+    std::this_thread::sleep_for(milliseconds(600));   // longer than kQuickBridgeTimes.answer
     EXPECT_EQ(aircraft.TakeFrames(), 0);
     ASSERT_TRUE(aircraft.lost());
     EXPECT_NE(aircraft.lost()->find("sent no frame"), std::string::npos) << *aircraft.lost();

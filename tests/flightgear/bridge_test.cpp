@@ -27,7 +27,6 @@ using flightgear::BridgeFailure;
 using std::chrono::milliseconds;
 
 // Short waits, so that a test of a FlightGear that does not answer ends quickly.
-constexpr flightgear::BridgeTimes kQuick{milliseconds(2000), milliseconds(400), milliseconds(400)};
 
 // The failure a call ends with; the test fails when it ends without one.
 BridgeError FailureOf(const std::function<void()>& call) {
@@ -76,7 +75,7 @@ flightgear::Sample SomeFrame(double sim_time_s) {
 TEST(BridgeConnect, NothingListeningIsNamedWithWhatToStart) {
     flightgear::Endpoint endpoint;
     endpoint.port = UnusedPort();
-    const BridgeError e = FailureOf([&] { Bridge::Connect(endpoint, kQuick); });
+    const BridgeError e = FailureOf([&] { Bridge::Connect(endpoint, kQuickBridgeTimes); });
     EXPECT_EQ(e.failure(), BridgeFailure::kNotListening);
     EXPECT_EQ(e.exit_code(), 2);
     EXPECT_NE(std::string(e.what()).find("not listening on 127.0.0.1:" + std::to_string(endpoint.port)),
@@ -92,7 +91,7 @@ TEST_P(MissingProperty, IsNamed) {
     FakeFlightGear fg;
     const std::string path(GetParam().property);
     fg.RemoveProperty(path);
-    const BridgeError e = FailureOf([&] { Bridge::Connect(fg.endpoint(), kQuick); });
+    const BridgeError e = FailureOf([&] { Bridge::Connect(fg.endpoint(), kQuickBridgeTimes); });
     EXPECT_EQ(e.failure(), BridgeFailure::kMissingProperty);
     EXPECT_EQ(e.exit_code(), 2);
     EXPECT_NE(std::string(e.what()).find("no property " + path + ","), std::string::npos)
@@ -123,7 +122,7 @@ class NotFlying : public testing::TestWithParam<NotFlyingCase> {};
 TEST_P(NotFlying, GivesUpSayingWhatItWaitedFor) {
     FakeFlightGear fg;
     fg.SetProperty(GetParam().property, GetParam().value);
-    const BridgeError e = FailureOf([&] { Bridge::Connect(fg.endpoint(), kQuick); });
+    const BridgeError e = FailureOf([&] { Bridge::Connect(fg.endpoint(), kQuickBridgeTimes); });
     EXPECT_EQ(e.failure(), BridgeFailure::kRefused);
     EXPECT_NE(std::string(e.what()).find(GetParam().said), std::string::npos) << e.what();
 }
@@ -132,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Conditions, NotFlying, testing::ValuesIn(kNotFlying), C
 
 TEST(BridgeFrames, TheNewestFrameIsTakenWithEveryValue) {
     FakeFlightGear fg;
-    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuick);
+    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuickBridgeTimes);
     for (double t : {100.0, 100.05, 100.1}) {
         FakeFlightGear::SendFrame(bridge.stream_port(), FrameLine(SomeFrame(t)));
     }
@@ -147,7 +146,7 @@ TEST(BridgeFrames, TheNewestFrameIsTakenWithEveryValue) {
 
 TEST(BridgeFrames, ValuesThatAreNotNumbersArriveAsNaN) {
     FakeFlightGear fg;
-    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuick);
+    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuickBridgeTimes);
     std::string line = FrameLine(SomeFrame(7));
     // Latitude "nan" (FlightGear's NaN), longitude "-nan", ground speed text, Mach empty.
     std::vector<std::string> values;
@@ -178,7 +177,7 @@ TEST(BridgeFrames, ValuesThatAreNotNumbersArriveAsNaN) {
 
 TEST(BridgeFrames, AFrameOfAnotherProtocolIsRefused) {
     FakeFlightGear fg;
-    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuick);
+    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuickBridgeTimes);
     FakeFlightGear::SendFrame(bridge.stream_port(), "1.5\t47.2\t-122.3\n");
     const BridgeError e = FailureOf([&] { bridge.NextSample(); });
     EXPECT_EQ(e.failure(), BridgeFailure::kRefused);
@@ -191,7 +190,7 @@ TEST(BridgeFrames, AFrameOfAnotherProtocolIsRefused) {
 
 TEST(BridgeFrames, NoFrameEverSaysHowToStartTheStream) {
     FakeFlightGear fg;
-    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuick);
+    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuickBridgeTimes);
     const BridgeError e = FailureOf([&] { bridge.NextSample(); });
     EXPECT_EQ(e.failure(), BridgeFailure::kRefused);
     EXPECT_EQ(e.exit_code(), 2);
@@ -205,7 +204,7 @@ TEST(BridgeFrames, NoFrameEverSaysHowToStartTheStream) {
 // FlightGear gone mid-flight: the error carries the simulated time of the last frame.
 TEST(BridgeLost, FramesStoppingEndTheFlightAtTheLastSimulatedTime) {
     FakeFlightGear fg;
-    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuick);
+    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuickBridgeTimes);
     FakeFlightGear::SendFrame(bridge.stream_port(), FrameLine(SomeFrame(1234.5)));
     bridge.NextSample();
     const BridgeError e = FailureOf([&] { bridge.NextSample(); });
@@ -218,7 +217,7 @@ TEST(BridgeLost, FramesStoppingEndTheFlightAtTheLastSimulatedTime) {
 
 TEST(BridgeLost, APropertyServerClosedEndsTheWaitAtOnce) {
     FakeFlightGear fg;
-    flightgear::BridgeTimes patient = kQuick;
+    flightgear::BridgeTimes patient = kQuickBridgeTimes;
     patient.answer = milliseconds(20000);
     Bridge bridge = Bridge::Connect(fg.endpoint(), patient);
     FakeFlightGear::SendFrame(bridge.stream_port(), FrameLine(SomeFrame(60)));
@@ -248,7 +247,7 @@ class LostRequest : public testing::TestWithParam<LostRequestCase> {};
 
 TEST_P(LostRequest, IsAFlightCutShort) {
     FakeFlightGear fg;
-    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuick);
+    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuickBridgeTimes);
     GetParam().misbehave(fg);
     const BridgeError e = FailureOf([&] { bridge.SetUpCruise(); });
     EXPECT_EQ(e.failure(), BridgeFailure::kLost) << e.what();
@@ -286,7 +285,7 @@ class Writes : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(Writes, SetFlightGearsProperties) {
     FakeFlightGear fg;
-    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuick);
+    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuickBridgeTimes);
     GetParam().call(bridge);
     // A set is answered by nothing: a get behind it shows that FlightGear has read it.
     bridge.Get("/sim/time/elapsed-sec");
@@ -297,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Setters, Writes, testing::ValuesIn(kWrites), CaseName()
 
 TEST(BridgeCruise, AnAircraftWithoutTheControlsIsNamed) {
     FakeFlightGear fg;
-    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuick);
+    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuickBridgeTimes);
     fg.RemoveProperty("/controls/engines/current-engine/throttle");
     const BridgeError e = FailureOf([&] { bridge.SetUpCruise(); });
     EXPECT_EQ(e.failure(), BridgeFailure::kMissingProperty);
@@ -308,7 +307,7 @@ TEST(BridgeCruise, AnAircraftWithoutTheControlsIsNamed) {
 
 TEST(BridgeAutopilot, PressesTheThreeButtonsWithTheBugOnThePresentHeading) {
     FakeFlightGear fg;
-    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuick);
+    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuickBridgeTimes);
     bridge.EngageAutopilot();
     EXPECT_EQ(fg.Scripts(), std::vector<std::string>{
                                 "kap140.apButton(); kap140.hdgButton(); kap140.altButton();"});
@@ -338,7 +337,7 @@ class RefusedEngagement : public testing::TestWithParam<RefusedEngagementCase> {
 
 TEST_P(RefusedEngagement, SaysWhy) {
     FakeFlightGear fg;
-    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuick);
+    Bridge bridge = Bridge::Connect(fg.endpoint(), kQuickBridgeTimes);
     GetParam().arrange(fg);
     const BridgeError e = FailureOf([&] { bridge.EngageAutopilot(); });
     EXPECT_EQ(e.exit_code(), 2);

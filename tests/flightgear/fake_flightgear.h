@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "panelhost/flightgear/bridge.h"
 #include "panelhost/flightgear/endpoint.h"
 #include "panelhost/flightgear/properties.h"
 
@@ -82,3 +83,7 @@ private:
 // A frame of the stream with the values of `sample`, each printed with the protocol file's format
 // as FlightGear prints it.
 std::string FrameLine(const flightgear::Sample& sample);
+
+// Times short enough for a test against the fake: it answers at once or not at all.
+inline constexpr flightgear::BridgeTimes kQuickBridgeTimes{
+    std::chrono::milliseconds(2000), std::chrono::milliseconds(400), std::chrono::milliseconds(400)};

@@ -26,28 +26,24 @@
 #include "panelhost/flightgear/properties.h"
 #include "panelhost/flightgear/property_client.h"
 #include "tests/support/flight_summary.h"
+#include "tests/support/environment_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 // The flight's command: panelhost, the plan, FlightGear's port, the rate, the output folder, and
 // FLIGHTGEAR_FLY_OPTIONS.
 std::string FlyCommand(const fs::path& out) {
-    return Env("FLIGHTGEAR_PANELHOST") + " fly '" + Env("FLIGHTGEAR_PLAN") +
-           "' --flightgear 127.0.0.1:" + Env("FLIGHTGEAR_PORT") + " --speed-up " +
-           Env("FLIGHTGEAR_SPEED_UP") + " --out '" + out.string() + "' " +
-           Env("FLIGHTGEAR_FLY_OPTIONS") + " 2>&1";
+    return EnvironmentText("FLIGHTGEAR_PANELHOST") + " fly '" + EnvironmentText("FLIGHTGEAR_PLAN") +
+           "' --flightgear 127.0.0.1:" + EnvironmentText("FLIGHTGEAR_PORT") + " --speed-up " +
+           EnvironmentText("FLIGHTGEAR_SPEED_UP") + " --out '" + out.string() + "' " +
+           EnvironmentText("FLIGHTGEAR_FLY_OPTIONS") + " 2>&1";
 }
 
 // The plan's waypoints: its "waypoint.N=" lines.
 int PlanWaypointCount() {
-    std::ifstream in(Env("FLIGHTGEAR_PLAN"));
+    std::ifstream in(EnvironmentText("FLIGHTGEAR_PLAN"));
     int count = 0;
     std::string line;
     while (std::getline(in, line)) count += line.rfind("waypoint.", 0) == 0;
@@ -85,7 +81,7 @@ double TurnRadiusNm(double ground_speed_kt) {
 }
 
 TEST(FlightGearFlight, TheUnitFliesThePlanToItsLastWaypoint) {
-    const fs::path out = Env("FLIGHTGEAR_OUT");
+    const fs::path out = EnvironmentText("FLIGHTGEAR_OUT");
     const int waypoints = PlanWaypointCount();
     ASSERT_GE(waypoints, 3) << "FLIGHTGEAR_PLAN names a plan with a turn";
     fs::remove_all(out);
@@ -127,22 +123,22 @@ TEST(FlightGearFlight, TheUnitFliesThePlanToItsLastWaypoint) {
 
     // FlightGear's autopilot has the heading the unit last sent.
     const std::optional<flightgear::Endpoint> endpoint =
-        flightgear::ParseEndpoint(Env("FLIGHTGEAR_PORT"));
+        flightgear::ParseEndpoint(EnvironmentText("FLIGHTGEAR_PORT"));
     ASSERT_TRUE(endpoint);
     flightgear::PropertyClient properties = flightgear::PropertyClient::Connect(
         endpoint->host, endpoint->port, std::chrono::seconds(5), std::chrono::seconds(30));
     ASSERT_GE(summary.heading_bug, 0) << "the summary names no heading bug";
     EXPECT_EQ(flightgear::ParseValue(properties.Get(flightgear::kHeadingBugProperty)),
               summary.heading_bug);
-    EXPECT_TRUE(fs::exists(out / "route.png") || Env("FLIGHTGEAR_PICTURES") == "0");
+    EXPECT_TRUE(fs::exists(out / "route.png") || EnvironmentText("FLIGHTGEAR_PICTURES") == "0");
 }
 
 // Killed while the unit flies it, FlightGear takes the flight down with it: the flight says at
 // what simulated time, keeps what it has and exits 1. Ends this FlightGear: run last.
 TEST(FlightGearGone, TheFlightStopsWithWhatItHas) {
-    const fs::path out = Env("FLIGHTGEAR_OUT") + "-gone";
+    const fs::path out = EnvironmentText("FLIGHTGEAR_OUT") + "-gone";
     fs::remove_all(out);
-    const int flightgear_pid = std::atoi(Env("FLIGHTGEAR_PID").c_str());
+    const int flightgear_pid = std::atoi(EnvironmentText("FLIGHTGEAR_PID").c_str());
     ASSERT_GT(flightgear_pid, 0) << "run by with-flightgear.sh, which names FlightGear's process";
     FILE* pipe = popen(FlyCommand(out).c_str(), "r");
     ASSERT_NE(pipe, nullptr);

@@ -25,16 +25,12 @@
 #include "panelhost/flightgear/endpoint.h"
 #include "panelhost/flightgear/properties.h"
 #include "panelhost/flightgear/property_client.h"
+#include "tests/support/environment_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 // A shell command's standard output.
 std::string Output(const std::string& command) {
@@ -50,10 +46,10 @@ std::string Output(const std::string& command) {
 class FlightGearWindow : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(Env("FLIGHTGEAR_PORT").empty() || Env("FLIGHTGEAR_DISPLAY").empty())
+        ASSERT_FALSE(EnvironmentText("FLIGHTGEAR_PORT").empty() || EnvironmentText("FLIGHTGEAR_DISPLAY").empty())
             << "run by with-flightgear.sh, which starts FlightGear";
         const std::optional<flightgear::Endpoint> endpoint =
-            flightgear::ParseEndpoint(Env("FLIGHTGEAR_PORT"));
+            flightgear::ParseEndpoint(EnvironmentText("FLIGHTGEAR_PORT"));
         ASSERT_TRUE(endpoint);
         properties_.emplace(flightgear::PropertyClient::Connect(endpoint->host, endpoint->port, 5s,
                                                                 30s));
@@ -78,7 +74,7 @@ protected:
     }
 
     std::string X(const std::string& command) {
-        return Output("export DISPLAY=" + Env("FLIGHTGEAR_DISPLAY") + "; " + command);
+        return Output("export DISPLAY=" + EnvironmentText("FLIGHTGEAR_DISPLAY") + "; " + command);
     }
 
     std::optional<flightgear::PropertyClient> properties_;
@@ -88,11 +84,11 @@ protected:
 TEST_F(FlightGearWindow, KeysSetTheHeadingBugAndFlightGearsRateAndPause) {
     const fs::path stats = work_ / "stats.txt";
     const fs::path errors = work_ / "errors.txt";
-    const std::string command = "exec " + Env("FLIGHTGEAR_PANELHOST") + " window '" +
-                                Env("FLIGHTGEAR_PLAN") + "' --flightgear 127.0.0.1:" +
-                                Env("FLIGHTGEAR_PORT") + " --dir '" + work_.string() +
+    const std::string command = "exec " + EnvironmentText("FLIGHTGEAR_PANELHOST") + " window '" +
+                                EnvironmentText("FLIGHTGEAR_PLAN") + "' --flightgear 127.0.0.1:" +
+                                EnvironmentText("FLIGHTGEAR_PORT") + " --dir '" + work_.string() +
                                 "' --stats >'" + stats.string() + "' 2>'" + errors.string() + "'";
-    const std::string display = "DISPLAY=" + Env("FLIGHTGEAR_DISPLAY");
+    const std::string display = "DISPLAY=" + EnvironmentText("FLIGHTGEAR_DISPLAY");
     const char* argv[] = {"/usr/bin/env", display.c_str(), "sh", "-c", command.c_str(), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ), 0);

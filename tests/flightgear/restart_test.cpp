@@ -28,7 +28,9 @@ using flightgear::FlightGearAircraft;
 using flightgear::Sample;
 using std::chrono::milliseconds;
 
-constexpr flightgear::BridgeTimes kQuick{milliseconds(2000), milliseconds(400), milliseconds(2000)};
+// As quick as the other tests of the fake, with time for a restarted FlightGear to fly.
+constexpr flightgear::BridgeTimes kRestartTimes{milliseconds(2000), milliseconds(400),
+                                               milliseconds(2000)};
 
 Sample FrameAt(double sim_time_s, double latitude_deg) {
     Sample frame;
@@ -75,7 +77,7 @@ public:
         lasts.push_back(last);
         whys.push_back(why);
         if (!next_) return std::nullopt;
-        Bridge bridge = Bridge::Connect(next_->endpoint(), kQuick);
+        Bridge bridge = Bridge::Connect(next_->endpoint(), kRestartTimes);
         Send(next_->endpoint(), FrameAt(first_s_, 48));
         return bridge;
     }
@@ -90,7 +92,7 @@ private:
 
 TEST(FlightGearRestart, TheFlightGoesOnFromTheLastFrameWithTheNewFlightGear) {
     FakeFlightGear first, second;
-    Bridge bridge = Bridge::Connect(first.endpoint(), kQuick);
+    Bridge bridge = Bridge::Connect(first.endpoint(), kRestartTimes);
     Send(first.endpoint(), FrameAt(100, 47));
     HandOver restarter(&second, 50);
     FlightGearAircraft aircraft(bridge, &restarter);
@@ -125,7 +127,7 @@ TEST(FlightGearRestart, TheFlightGoesOnFromTheLastFrameWithTheNewFlightGear) {
 
 TEST(FlightGearRestart, NoneComingEndsTheFlightWithWhyTheFirstWent) {
     FakeFlightGear first;
-    Bridge bridge = Bridge::Connect(first.endpoint(), kQuick);
+    Bridge bridge = Bridge::Connect(first.endpoint(), kRestartTimes);
     Send(first.endpoint(), FrameAt(100, 47));
     HandOver restarter(nullptr, 0);
     FlightGearAircraft aircraft(bridge, &restarter);
@@ -175,7 +177,7 @@ TEST(RestartFiles, TheAnsweredFlightGearIsSetUpAtTheFlightsRate) {
     FakeFlightGear second;
     FramePump frames(second.endpoint(), 20, 10);
     std::ostringstream out;
-    flightgear::RestartFiles restarter(dir.path(), 8, out, milliseconds(5000), kQuick);
+    flightgear::RestartFiles restarter(dir.path(), 8, out, milliseconds(5000), kRestartTimes);
     std::optional<Bridge> bridge;
     std::vector<std::string> asked;
     {
@@ -210,7 +212,7 @@ class NoRestart : public testing::TestWithParam<NoRestartCase> {};
 TEST_P(NoRestart, EndsTheFlightSayingWhy) {
     WorkDir dir;
     std::ostringstream out;
-    flightgear::RestartFiles restarter(dir.path(), 8, out, milliseconds(1200), kQuick);
+    flightgear::RestartFiles restarter(dir.path(), 8, out, milliseconds(1200), kRestartTimes);
     std::vector<std::string> answers;
     for (const std::string& a : GetParam().answers) {
         // Port 1 of the loopback address: nothing listens there.

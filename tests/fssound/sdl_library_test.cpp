@@ -23,6 +23,7 @@
 #include "host/sound_interface.h"
 #include "host/unit_files.h"
 #include "platform/module_resources.h"
+#include "tests/fssound/click_samples.h"
 #include "tests/support/case_name.h"
 
 namespace fs = std::filesystem;
@@ -35,17 +36,6 @@ using Clock = std::chrono::steady_clock;
 
 // No call may take longer, whatever the machine (sanitizers included).
 constexpr auto kPromptly = 5s;
-
-Bytes ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-Bytes ClickSamples() {
-    const Bytes file = ReadFile(fs::path(RESOURCE_DIR) / "click.wav");
-    const auto wave = ReadWave(file);
-    return wave ? Bytes(wave->samples.begin(), wave->samples.end()) : Bytes{};
-}
 
 // How often `part` occurs in `whole`, occurrences not overlapping.
 int Occurrences(const Bytes& whole, const Bytes& part) {
@@ -135,11 +125,11 @@ TEST_F(SdlSoundLibrary, PlaysTheClicksSamplesWholeThroughSdlsAudio) {
     // The disk driver writes in real time: the 71 ms click is in the file well within a second.
     const Bytes click = ClickSamples();
     ASSERT_EQ(click.size(), 1561u * 2);
-    for (int i = 0; i < 100 && Occurrences(ReadFile(recorded), click) == 0; ++i) {
+    for (int i = 0; i < 100 && Occurrences(FileBytes(recorded), click) == 0; ++i) {
         std::this_thread::sleep_for(20ms);
     }
     TimedUnregister();   // the device closes: the file is whole
-    EXPECT_EQ(Occurrences(ReadFile(recorded), click), 1);
+    EXPECT_EQ(Occurrences(FileBytes(recorded), click), 1);
 }
 
 TEST_F(SdlSoundLibrary, OpensTheDeviceAgainAfterLettingItGo) {

@@ -15,19 +15,12 @@
 #include "fssound/sound_player.h"
 #include "host/unit_files.h"
 #include "platform/module_resources.h"
+#include "tests/fssound/click_samples.h"
 #include "tests/support/case_name.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// The click's samples as the committed file holds them.
-Bytes ClickSamples() {
-    std::ifstream in(std::filesystem::path(RESOURCE_DIR) / "click.wav", std::ios::binary);
-    const Bytes file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto wave = ReadWave(file);
-    return wave ? Bytes(wave->samples.begin(), wave->samples.end()) : Bytes{};
-}
 
 class RecordingOutput final : public SoundOutput {
 public:

@@ -11,15 +11,11 @@
 
 #include "fssound/wave_file.h"
 #include "tests/support/case_name.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void PutU16(Bytes& out, std::uint32_t value) {
     out.push_back(static_cast<std::uint8_t>(value));
@@ -63,7 +59,7 @@ const Bytes kSamples = {1, 2, 3, 4, 5, 6, 7, 8};
 const Bytes kMonoFormat = Format(1, 1, 22050, 16, 2);
 
 TEST(ClickWave, IsMonoSixteenBitAt22050HzWith1561Frames) {
-    const Bytes file = ReadFile(std::filesystem::path(RESOURCE_DIR) / "click.wav");
+    const Bytes file = FileBytes(std::filesystem::path(RESOURCE_DIR) / "click.wav");
     const auto wave = ReadWave(file);
     ASSERT_TRUE(wave);
     EXPECT_EQ(wave->format, (WaveFormat{1, 22050, 16}));

@@ -10,6 +10,7 @@
 #include "host/angles.h"
 #include "panelhost/geo/geodesic.h"
 #include "tests/support/case_name.h"
+#include "tests/geo/wgs84_arcs.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ using geo::GeoPoint;
 using geo::PlanePoint;
 using geo::ToAzimuthalPlane;
 
-constexpr double kMetresPerNm = 1852;
-// Arcs on WGS84 (tests/geo/geodesic_test.cpp derives them).
-constexpr double kEquatorMinuteNm = 1855.3248465545596 / kMetresPerNm;
-constexpr double kQuarterMeridianNm = 10001965.729 / kMetresPerNm;
+using namespace wgs84_arcs;
 
 struct KnownPlace {
     const char* name;

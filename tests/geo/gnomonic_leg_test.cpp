@@ -9,16 +9,14 @@
 
 #include "panelhost/geo/geodesic.h"
 #include "tests/support/case_name.h"
+#include "tests/geo/wgs84_arcs.h"
 
 namespace {
 
 using geo::GeoPoint;
 using geo::GnomonicLeg;
 
-constexpr double kMetresPerNm = 1852;
-// Arcs on WGS84 (tests/geo/geodesic_test.cpp derives them).
-constexpr double kEquatorMinuteNm = 1855.3248465545596 / kMetresPerNm;
-constexpr double kMeridianMinuteAtEquatorNm = 1842.9045970265727 / kMetresPerNm;
+using namespace wgs84_arcs;
 
 // Points around the leg along the equator from 1 degree west to 1 degree east, 120 equator
 // minutes long. The projection is centred on 0N 0E; its stretch at 1.25 degrees from the centre

@@ -109,29 +109,29 @@ INSTANTIATE_TEST_SUITE_P(Variations, Course, ::testing::ValuesIn(kCourseCases),
                          RowName<CourseCase>);
 
 // The host's longitude: a 48-bit angle eastward from 0, its upper half the west.
-struct LongitudeCase {
+struct HostLongitudeCase {
     const char* name;
     double mv_lon_units;
     double lon_deg;             // east positive
     double tolerance;
 };
 
-const LongitudeCase kLongitudeCases[] = {
+const HostLongitudeCase kHostLongitudeCases[] = {
     {"Zero", 0, 0, 0},
     {"QuarterTurnEast", 70368744177664.0, 89.99999999999744, 1e-14},
     {"ThreeQuartersIsNinetyWest", 211106232532992.0, -90.0000000000077, 1e-12},
     {"LastUnitIsJustWestOfZero", 281474976710655.0, -1.1539214028744027e-11, 1e-24},
 };
 
-class Longitude : public ::testing::TestWithParam<LongitudeCase> {};
+class Longitude : public ::testing::TestWithParam<HostLongitudeCase> {};
 
 TEST_P(Longitude, DegreesEastFromHostUnits) {
-    const LongitudeCase& c = GetParam();
+    const HostLongitudeCase& c = GetParam();
     EXPECT_NEAR(LongitudeDegFromUnits(c.mv_lon_units), c.lon_deg, c.tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, Longitude, ::testing::ValuesIn(kLongitudeCases),
-                         RowName<LongitudeCase>);
+INSTANTIATE_TEST_SUITE_P(Units, Longitude, ::testing::ValuesIn(kHostLongitudeCases),
+                         RowName<HostLongitudeCase>);
 
 // Radians rebuilt from a display split keep the angle's sign and its exact value.
 struct SplitRadiansCase {

@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Sessions, RecordedSessionTest, testing::ValuesIn(kSessi
                          CaseName());
 
 // A recording changed by hand replays to a failed expectation.
-struct ChangeCase {
+struct RecordingChangeCase {
     const char* name;
     const char* session;
     std::string from;
@@ -261,7 +261,7 @@ struct ChangeCase {
     const char* failure;   // the start of what the runner reports
 };
 
-const ChangeCase kChangeCases[] = {
+const RecordingChangeCase kRecordingChangeCases[] = {
     {"one_digit_fewer", "keyed_waypoint", "click 9\n", "", false, "expected "},
     {"another_starting_waypoint_file", "keyed_waypoint", "2 0.82932228 2.13279223\nend\n",
      "2 0.72932228 2.13279223\nend\n", false, "expected WAYPOINTS.DAT line 2"},
@@ -279,10 +279,10 @@ const ChangeCase kChangeCases[] = {
     {"plan_never_clicked", "awkward_files_and_values", "click PLAN\n", "", false, "expected "},
 };
 
-class ChangedRecordingTest : public RecordingTest, public testing::TestWithParam<ChangeCase> {};
+class ChangedRecordingTest : public RecordingTest, public testing::TestWithParam<RecordingChangeCase> {};
 
 TEST_P(ChangedRecordingTest, FailsOnReplay) {
-    const ChangeCase& change = GetParam();
+    const RecordingChangeCase& change = GetParam();
     const fs::path recording = Record(SessionNamed(change.session));
     std::string text = ReadText(recording);
     std::size_t at = text.find(change.from);
@@ -299,7 +299,7 @@ TEST_P(ChangedRecordingTest, FailsOnReplay) {
     EXPECT_EQ(replay.out, "0 passed, 1 failed\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, ChangedRecordingTest, testing::ValuesIn(kChangeCases),
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedRecordingTest, testing::ValuesIn(kRecordingChangeCases),
                          CaseName());
 
 }  // namespace

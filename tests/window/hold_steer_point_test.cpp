@@ -20,13 +20,13 @@ namespace {
 
 using geo::GeoPoint;
 
-constexpr const char* kThreeWaypoints =
+constexpr const char* kThreeTurningWaypoints =
     "[flightplan]\n"
     "waypoint.0=ONE, I, N47* 00.00', W122* 00.00', +010000.00,\n"
     "waypoint.1=TWO, I, N46* 12.00', W121* 48.00', +010000.00,\n"
     "waypoint.2=THREE, I, N48* 20.00', W120* 25.00', +010000.00,\n";
 
-constexpr const char* kTwoWaypoints =
+constexpr const char* kTwoTurningWaypoints =
     "[flightplan]\n"
     "waypoint.0=FAR, I, N40* 00.00', W110* 00.00', +010000.00,\n"
     "waypoint.1=FARTHER, I, N38* 00.00', W105* 00.00', +010000.00,\n";
@@ -44,11 +44,11 @@ struct SteerCase {
 const SteerCase kSteerCases[] = {
     {"no_waypoint_file", nullptr, 0, nullptr, {0, 0}},
     {"no_waypoint_file_to_number_03", nullptr, 2, nullptr, {0, 0}},
-    {"to_waypoint_02_of_three", kThreeWaypoints, 1, nullptr, {46.2, -121.8}},
-    {"to_number_04_past_three", kThreeWaypoints, 3, nullptr, kThird},
-    {"to_number_06_past_three", kThreeWaypoints, 5, nullptr, kThird},
-    {"to_waypoint_03_then_a_plan_of_two", kThreeWaypoints, 2, kTwoWaypoints, kThird},
-    {"to_waypoint_02_then_another_plan", kThreeWaypoints, 1, kTwoWaypoints, {38, -105}},
+    {"to_waypoint_02_of_three", kThreeTurningWaypoints, 1, nullptr, {46.2, -121.8}},
+    {"to_number_04_past_three", kThreeTurningWaypoints, 3, nullptr, kThird},
+    {"to_number_06_past_three", kThreeTurningWaypoints, 5, nullptr, kThird},
+    {"to_waypoint_03_then_a_plan_of_two", kThreeTurningWaypoints, 2, kTwoTurningWaypoints, kThird},
+    {"to_waypoint_02_then_another_plan", kThreeTurningWaypoints, 1, kTwoTurningWaypoints, {38, -105}},
 };
 
 class HoldSteerPoint : public testing::TestWithParam<SteerCase> {

@@ -17,19 +17,13 @@
 #include "panelhost/plan/flight_plan.h"
 #include "panelhost/plan/plan_error.h"
 #include "tests/support/case_name.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 using namespace window;
 
 namespace {
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void WriteFile(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
@@ -195,7 +189,7 @@ TEST_F(UnitSessionTest, PlanIsCopiedAndImported) {
     EXPECT_EQ(PlanImportedText(route),
               "elsewhere.pln: 3 waypoints, imported as PLAN.PLN");
     for (int i = 0; i < 3; ++i) session_.Cycle();
-    EXPECT_EQ(ReadFile(work_.path() / "PLAN.PLN"), kThreeWaypoints);
+    EXPECT_EQ(FileText(work_.path() / "PLAN.PLN"), kThreeWaypoints);
     const std::vector<plan::Waypoint>& waypoints = session_.Waypoints();
     ASSERT_EQ(waypoints.size(), 3u);
     EXPECT_NEAR(waypoints[2].lat_deg, 47 + 20 / 60.0, 1e-4);
@@ -245,8 +239,8 @@ TEST_P(UnreadablePlan, LeavesTheWaypointsAsTheyWere) {
             << error.what();
     }
     for (int i = 0; i < 3; ++i) session_.Cycle();
-    EXPECT_EQ(ReadFile(work_.path() / "WAYPOINTS.DAT"), before);
-    EXPECT_EQ(ReadFile(work_.path() / "PLAN.PLN"), kThreeWaypoints);
+    EXPECT_EQ(FileText(work_.path() / "WAYPOINTS.DAT"), before);
+    EXPECT_EQ(FileText(work_.path() / "PLAN.PLN"), kThreeWaypoints);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,6 +15,7 @@
 #include "panelhost/commands/window/picture_names.h"
 #include "panelhost/commands/window/strip_message.h"
 #include "tests/support/case_name.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 using namespace window;
@@ -118,13 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
                              "window-001.png"}),
     CaseName());
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(SaveNewPicture, WritesANewFileEachTimeAndNoneOverAnother) {
     const fs::path dir = fs::temp_directory_path() / ("pictures-" + std::to_string(getpid()));
     fs::remove_all(dir);
@@ -133,9 +127,9 @@ TEST(SaveNewPicture, WritesANewFileEachTimeAndNoneOverAnother) {
     Picture picture(3, 2);
     EXPECT_EQ(SaveNewPicture(picture, dir), dir / "window-003.png");
     EXPECT_EQ(SaveNewPicture(picture, dir), dir / "window-004.png");
-    EXPECT_EQ(ReadFile(dir / "window-002.png"), "keep");
-    EXPECT_EQ(ReadFile(dir / "window-003.png").substr(1, 3), "PNG");
-    EXPECT_EQ(ReadFile(dir / "window-004.png").substr(1, 3), "PNG");
+    EXPECT_EQ(FileText(dir / "window-002.png"), "keep");
+    EXPECT_EQ(FileText(dir / "window-003.png").substr(1, 3), "PNG");
+    EXPECT_EQ(FileText(dir / "window-004.png").substr(1, 3), "PNG");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3)
         << "a part file left behind";
     fs::remove_all(dir);

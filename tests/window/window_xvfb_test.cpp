@@ -32,6 +32,7 @@
 #include "panel/face_table.h"
 #include "tests/support/case_name.h"
 #include "tests/support/skip_or_fail.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -46,13 +47,6 @@ std::string Quoted(const std::string& word) {
 
 bool OnPath(const char* program) {
     return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 struct Image {
@@ -217,7 +211,7 @@ protected:
         }
     }
     void Keys(const std::string& keys) { g_server->Run("xdotool key --delay 80 " + keys); }
-    std::string Stdout() const { return ReadFile(dir_ / "stdout.txt"); }
+    std::string Stdout() const { return FileText(dir_ / "stdout.txt"); }
 
     // Saves the window's pixels with F12 and reads them back: the window writes a new
     // numbered picture each time, window-001.png first.
@@ -262,7 +256,7 @@ class KeyedWaypoint : public WindowTest, public testing::WithParamInterface<Scal
 TEST_P(KeyedWaypoint, ShowsWhatTheHostDrawsAndIsStored) {
     const int scale = GetParam().scale;
     const std::string window = Open({SAMPLE_PLAN, "--scale", std::to_string(scale), "--rate", "16"});
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_FALSE(window.empty()) << FileText(dir_ / "stdout.txt.err");
     std::this_thread::sleep_for(300ms);
     Click(window, "SET", scale);
     Keys("2 4 7 2 6 9 8 4 1 2 2 1 8 5 0");
@@ -307,8 +301,8 @@ TEST_P(KeyedWaypoint, ShowsWhatTheHostDrawsAndIsStored) {
     EXPECT_EQ(compared, 7);
 
     Keys("Escape");
-    EXPECT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
-    const std::string waypoints = ReadFile(dir_ / "WAYPOINTS.DAT");
+    EXPECT_EQ(window_->Wait(5s), 0) << FileText(dir_ / "stdout.txt.err");
+    const std::string waypoints = FileText(dir_ / "WAYPOINTS.DAT");
     EXPECT_EQ(waypoints.substr(0, waypoints.find('\n')), "1 0.82815289 2.13468313");
     EXPECT_EQ(std::count(waypoints.begin(), waypoints.end(), '\n'), 13) << waypoints;
     // The crew's files and the screenshot; nothing of the import's left behind.
@@ -328,7 +322,7 @@ class HeldWptInc : public WindowTest, public testing::WithParamInterface<HoldCas
 
 TEST_P(HeldWptInc, StepsAtMostOncePerFiveCycles) {
     const std::string window = Open({"--scale", "1"});
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_FALSE(window.empty()) << FileText(dir_ / "stdout.txt.err");
     std::this_thread::sleep_for(300ms);
     for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
         if (std::string(area.control) == "WPT_INC") {
@@ -343,7 +337,7 @@ TEST_P(HeldWptInc, StepsAtMostOncePerFiveCycles) {
     // well before the window closes.
     std::this_thread::sleep_for(1500ms);
     Keys("Escape");
-    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_EQ(window_->Wait(5s), 0) << FileText(dir_ / "stdout.txt.err");
 
     std::istringstream lines(Stdout());
     std::string word;
@@ -388,11 +382,11 @@ TEST_F(WindowTest, APlanWithASkippedLineLeavesStderrQuiet) {
            "waypoint.1=BAD, I, N47 12.00, W121 48.00, +010000.00,\n"
            "waypoint.2=TWO, I, N47* 12.00', W121* 48.00', +010000.00,\n";
     const std::string window = Open({(dir_ / "gaps.PLN").string(), "--scale", "1"});
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_FALSE(window.empty()) << FileText(dir_ / "stdout.txt.err");
     std::this_thread::sleep_for(300ms);
     Keys("Escape");
-    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
-    const std::string errors = ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_EQ(window_->Wait(5s), 0) << FileText(dir_ / "stdout.txt.err");
+    const std::string errors = FileText(dir_ / "stdout.txt.err");
     EXPECT_EQ(errors.find("skipped"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("gaps.PLN"), std::string::npos) << errors;
 }
@@ -405,7 +399,7 @@ protected:
         const std::string run = Quoted(PANELHOST_PATH) + " run " + Quoted(scenario.string()) +
                                 " >" + Quoted(out.string()) + " 2>&1";
         const int status = std::system(run.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out)};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileText(out)};
     }
 };
 
@@ -416,7 +410,7 @@ TEST_F(RecordedSession, ReplaysWithEveryExpectationHolding) {
     const fs::path recording = dir_ / "session.scn";
     const std::string window =
         Open({SAMPLE_PLAN, "--scale", "1", "--rate", "16", "--record", recording.string()});
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_FALSE(window.empty()) << FileText(dir_ / "stdout.txt.err");
     std::this_thread::sleep_for(300ms);
     Click(window, "SET", 1);
     Keys("2 4 7 2 6 9 8 4 1 2 2 1 8 5 0 Return h a");
@@ -425,9 +419,9 @@ TEST_F(RecordedSession, ReplaysWithEveryExpectationHolding) {
     g_server->Run("xdotool keyup i");
     std::this_thread::sleep_for(500ms);
     Keys("Escape");
-    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_EQ(window_->Wait(5s), 0) << FileText(dir_ / "stdout.txt.err");
 
-    const std::string recorded = ReadFile(recording);
+    const std::string recorded = FileText(recording);
     for (const char* part : {"write PLAN.PLN", "click PLAN", "click SET", "click INSERT",
                              "click HOLD", "repeat WPT_INC", "expect text left",
                              "expect file WAYPOINTS.DAT"}) {
@@ -449,7 +443,7 @@ TEST_F(RecordedSession, ReplaysWithEveryExpectationHolding) {
 
 // The click's samples as the module carries them (resources/click.wav).
 std::vector<std::uint8_t> ClickSamples() {
-    const std::string file = ReadFile(fs::path(RESOURCE_DIR) / "click.wav");
+    const std::string file = FileText(fs::path(RESOURCE_DIR) / "click.wav");
     const auto wave = ReadWave(std::span(reinterpret_cast<const std::uint8_t*>(file.data()),
                                          file.size()));
     return wave ? std::vector<std::uint8_t>(wave->samples.begin(), wave->samples.end())
@@ -475,18 +469,18 @@ TEST_F(WindowTest, KeysThatMoveTheSelectorAndTheSwitchAreHeard) {
     const fs::path played = dir_ / "audio.raw";
     const std::string window = Open(
         {"--scale", "1"}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + played.string()});
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_FALSE(window.empty()) << FileText(dir_ / "stdout.txt.err");
     std::this_thread::sleep_for(300ms);
     for (const char* key : {"F5", "F5", "m"}) {
         Keys(key);
         std::this_thread::sleep_for(400ms);   // the click lasts 71 ms
     }
     Keys("Escape");
-    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_EQ(window_->Wait(5s), 0) << FileText(dir_ / "stdout.txt.err");
 
     const std::vector<std::uint8_t> click = ClickSamples();
     ASSERT_EQ(click.size(), 1561u * 2);
-    const std::string audio = ReadFile(played);
+    const std::string audio = FileText(played);
     EXPECT_GT(audio.size(), click.size() * 2);
     EXPECT_EQ(Occurrences(audio, click), 2) << audio.size() << " bytes played";
 }
@@ -497,7 +491,7 @@ TEST_F(WindowTest, KeysThatMoveTheSelectorAndTheSwitchAreHeard) {
 TEST_F(WindowTest, ResizedTheFaceTakesTheLargestScaleThatFits) {
     const fs::path recording = dir_ / "session.scn";
     const std::string window = Open({SAMPLE_PLAN, "--scale", "1", "--record", recording.string()});
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_FALSE(window.empty()) << FileText(dir_ / "stdout.txt.err");
     std::this_thread::sleep_for(300ms);
     Keys("space");   // paused: the face stands still between the two pictures
     std::this_thread::sleep_for(200ms);
@@ -524,8 +518,8 @@ TEST_F(WindowTest, ResizedTheFaceTakesTheLargestScaleThatFits) {
     Click(window, "SET", 2);
     std::this_thread::sleep_for(300ms);
     Keys("Escape");
-    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
-    EXPECT_NE(ReadFile(recording).find("click SET\n"), std::string::npos);
+    ASSERT_EQ(window_->Wait(5s), 0) << FileText(dir_ / "stdout.txt.err");
+    EXPECT_NE(FileText(recording).find("click SET\n"), std::string::npos);
 }
 
 // 4x opens 2680 by 1424 pixels, more than the 1600 by 1200 screen; 2x is the largest that fits.
@@ -533,7 +527,7 @@ TEST_F(WindowTest, AScaleTooLargeForTheDisplayIsRefusedNamingOneThatFits) {
     Child refused({PANELHOST_PATH, "window", "--dir", dir_.string(), "--scale", "4"},
                   {"DISPLAY=" + g_server->display()}, dir_ / "refused.txt");
     ASSERT_EQ(refused.Wait(10s), 2);
-    const std::string message = ReadFile(dir_ / "refused.txt.err");
+    const std::string message = FileText(dir_ / "refused.txt.err");
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     EXPECT_TRUE(message.starts_with("panelhost window: --scale 4: ")) << message;
     EXPECT_NE(message.find("the largest scale that fits is 2\n"), std::string::npos) << message;
@@ -543,7 +537,7 @@ TEST_F(WindowTest, AScaleTooLargeForTheDisplayIsRefusedNamingOneThatFits) {
 // 320 cycles apart, not 5, and about as many as the seconds held allow.
 TEST_F(WindowTest, HeldWptIncAt64xStepsAtTheRealTimePace) {
     const std::string window = Open({"--scale", "1", "--rate", "64"});
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_FALSE(window.empty()) << FileText(dir_ / "stdout.txt.err");
     std::this_thread::sleep_for(300ms);
     const auto start = std::chrono::steady_clock::now();
     g_server->Run("xdotool keydown i");
@@ -553,7 +547,7 @@ TEST_F(WindowTest, HeldWptIncAt64xStepsAtTheRealTimePace) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::this_thread::sleep_for(500ms);
     Keys("Escape");
-    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_EQ(window_->Wait(5s), 0) << FileText(dir_ / "stdout.txt.err");
 
     std::vector<std::pair<long, int>> changes;
     for (const std::string& line : StdoutLines("to_wpt")) {
@@ -578,7 +572,7 @@ TEST_F(WindowTest, HeldWptIncAt64xStepsAtTheRealTimePace) {
 TEST_F(WindowTest, AClickWhilePausedShowsTheKeyDownAndReachesNoUnit) {
     const fs::path recording = dir_ / "session.scn";
     const std::string window = Open({SAMPLE_PLAN, "--scale", "1", "--record", recording.string()});
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_FALSE(window.empty()) << FileText(dir_ / "stdout.txt.err");
     std::this_thread::sleep_for(300ms);
     Keys("space");
     for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
@@ -597,7 +591,7 @@ TEST_F(WindowTest, AClickWhilePausedShowsTheKeyDownAndReachesNoUnit) {
     Keys("space");
     std::this_thread::sleep_for(300ms);
     Keys("Escape");
-    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_EQ(window_->Wait(5s), 0) << FileText(dir_ / "stdout.txt.err");
 
     // The host draws key 5 pressed in a scenario of its own.
     std::ofstream(dir_ / "pressed.scn") << "set main 1\ntick\nclick 5\ntick\nsnapshot host.png\n";
@@ -629,7 +623,7 @@ TEST_F(WindowTest, AClickWhilePausedShowsTheKeyDownAndReachesNoUnit) {
     }
     EXPECT_EQ(differing_down, 0) << "key 5 is not shown down while the button is";
     EXPECT_GT(differing_up, 100) << "key 5 still shows down after the button came up";
-    EXPECT_EQ(ReadFile(recording).find("click 5\n"), std::string::npos);
+    EXPECT_EQ(FileText(recording).find("click 5\n"), std::string::npos);
     const std::vector<std::string> messages = StdoutLines("message");
     EXPECT_NE(std::find(messages.begin(), messages.end(), "paused: 5 not pressed; Space goes on"),
               messages.end())
@@ -640,7 +634,7 @@ TEST_F(WindowTest, AClickWhilePausedShowsTheKeyDownAndReachesNoUnit) {
 // and no amber in the message line some six seconds later.
 TEST_F(WindowTest, TheStripsMessageFadesAway) {
     const std::string window = Open({SAMPLE_PLAN, "--scale", "1"});
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_FALSE(window.empty()) << FileText(dir_ / "stdout.txt.err");
     std::this_thread::sleep_for(500ms);
     const auto amber = [](const Image& image) {
         int count = 0;
@@ -654,7 +648,7 @@ TEST_F(WindowTest, TheStripsMessageFadesAway) {
     std::this_thread::sleep_for(6s);
     const Image later = Screenshot();
     Keys("Escape");
-    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_EQ(window_->Wait(5s), 0) << FileText(dir_ / "stdout.txt.err");
     ASSERT_EQ(fresh.height, 356);
     ASSERT_EQ(later.height, 356);
     EXPECT_GT(amber(fresh), 100);
@@ -664,23 +658,23 @@ TEST_F(WindowTest, TheStripsMessageFadesAway) {
 // The title names the plan named on the command line, then PLAN.PLN once `p` imports it.
 TEST_F(WindowTest, TheTitleNamesThePlanFlown) {
     const std::string window = Open({SAMPLE_PLAN, "--scale", "1"});
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_FALSE(window.empty()) << FileText(dir_ / "stdout.txt.err");
     EXPECT_EQ(WindowName(window), "QOR INS - sample-route.PLN");
     Keys("p");
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(WindowName(window), "QOR INS - PLAN.PLN");
     Keys("Escape");
-    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_EQ(window_->Wait(5s), 0) << FileText(dir_ / "stdout.txt.err");
 }
 
 TEST_F(WindowTest, PWithoutAPlanFileSaysSoInTheStrip) {
     const std::string window = Open({"--scale", "1"});
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_FALSE(window.empty()) << FileText(dir_ / "stdout.txt.err");
     EXPECT_EQ(WindowName(window), "QOR INS");
     Keys("p");
     std::this_thread::sleep_for(300ms);
     Keys("Escape");
-    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_EQ(window_->Wait(5s), 0) << FileText(dir_ / "stdout.txt.err");
     const std::vector<std::string> messages = StdoutLines("message");
     ASSERT_FALSE(messages.empty()) << Stdout();
     EXPECT_TRUE(messages.back().starts_with("no PLAN.PLN in " + dir_.string()))
@@ -693,13 +687,13 @@ TEST_F(WindowTest, F12WritesANewNumberedPictureEachTime) {
     std::ofstream(dir_ / "window-001.png") << "an older picture";
     pictures_ = 1;
     const std::string window = Open({"--scale", "1"});
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "stdout.txt.err");
+    ASSERT_FALSE(window.empty()) << FileText(dir_ / "stdout.txt.err");
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(Screenshot().width, 670);
     EXPECT_EQ(Screenshot().width, 670);
     Keys("Escape");
-    ASSERT_EQ(window_->Wait(5s), 0) << ReadFile(dir_ / "stdout.txt.err");
-    EXPECT_EQ(ReadFile(dir_ / "window-001.png"), "an older picture");
+    ASSERT_EQ(window_->Wait(5s), 0) << FileText(dir_ / "stdout.txt.err");
+    EXPECT_EQ(FileText(dir_ / "window-001.png"), "an older picture");
     const std::vector<std::string> messages = StdoutLines("message");
     for (const char* name : {"window-002.png", "window-003.png"}) {
         EXPECT_NE(std::find(messages.begin(), messages.end(), "saved " + (dir_ / name).string()),
@@ -716,7 +710,7 @@ TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsTwo) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
-    const std::string message = ReadFile(err);
+    const std::string message = FileText(err);
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     EXPECT_NE(message.find("no display"), std::string::npos) << message;
     EXPECT_FALSE(fs::exists(err.string() + ".d"));
@@ -754,11 +748,11 @@ TEST_P(RefusedCommandLine, ExitsTwoNamingTheFaultAndKeepsTheWaypoints) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
-    const std::string message = ReadFile(dir / "err.txt");
+    const std::string message = FileText(dir / "err.txt");
     EXPECT_NE(message.find(GetParam().message_part), std::string::npos) << message;
     EXPECT_TRUE(message.starts_with("panelhost window: ")) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
-    EXPECT_EQ(ReadFile(dir / "WAYPOINTS.DAT"), "1 0.82815289 2.13468313\n");
+    EXPECT_EQ(FileText(dir / "WAYPOINTS.DAT"), "1 0.82815289 2.13468313\n");
     EXPECT_FALSE(fs::exists(dir / "PLAN.PLN"));
     fs::remove_all(dir);
 }
