@@ -55,9 +55,18 @@ void UnitSession::Start() {
 void UnitSession::Cycle() { Keep(step_.Cycle()); }
 
 void UnitSession::Keep(const flight::StepReport& report) {
-    if (hold_.Take(wall_s_)) unit_.RepeatHeld();
+    if (hold_.Take(wall_s_)) {
+        unit_.RepeatHeld();
+        InputGiven();
+    }
     if (report.to_changed) to_changes_.push_back({report.cycle, report.to_wpt});
-    steer_point_.Follow(report.to_wpt, Waypoints());
+    // The unit writes its waypoint file only in answer to an input (an import, a keyed
+    // waypoint), within the cycle after it; other changes are seen once an advance.
+    if (cycles_to_look_ > 0) {
+        --cycles_to_look_;
+        Waypoints();
+    }
+    steer_point_.Follow(report.to_wpt, waypoints_);
     if (report.cycle % kTrackEveryCycles == 1) {
         track_.push_back(aircraft_.State().position);
         if (track_.size() > kMostTrackPoints) {
@@ -86,6 +95,7 @@ const MouseArea* UnitSession::ClickAt(PixelPoint point) {
         return host_.AreaAt(point);
     }
     const MouseArea* area = unit_.ClickAt(point);
+    InputGiven();
     if (area != nullptr && (area->mouse_flags & MOUSE_REPEAT) != 0) {
         hold_.Press(wall_s_);
     } else {
@@ -131,6 +141,7 @@ void UnitSession::OpenPlan(const plan::FlightPlan& flight_plan) {
     plan::CopyToWorkDirectory(flight_plan, work_dir_);
     // Recorded once the copy has taken, so a refused copy leaves no import in the recording.
     unit_.ImportPlan(flight_plan.bytes);
+    InputGiven();
 }
 
 bool UnitSession::HasPlanFile() const {
@@ -153,6 +164,7 @@ int UnitSession::Advance(double wall_seconds) {
     // A simulator's time is taken even while paused here, so that none piles up meanwhile.
     const double elapsed = time_.Elapsed(wall_seconds, rate_);
     if (paused_) return 0;
+    Waypoints();
     return step_.Advance(elapsed, kMostCyclesOwed,
                          [this](const flight::StepReport& report) { Keep(report); });
 }

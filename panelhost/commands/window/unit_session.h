@@ -99,11 +99,14 @@ public:
     std::optional<geo::GeoPoint> hold_steer_point() const;
     const std::vector<ToChange>& to_changes() const { return to_changes_; }
     const std::vector<geo::GeoPoint>& track() const { return track_; }
-    // The unit's waypoint file, read again whenever it changed since the last call.
+    // The unit's waypoint file, read again whenever it changed since it was last looked at:
+    // here, at each Advance, and in the cycles after an input.
     const std::vector<plan::Waypoint>& Waypoints();
 
 private:
     void Keep(const flight::StepReport& report);
+    // An input reached the unit: its waypoint file is looked at after the next cycles.
+    void InputGiven() { cycles_to_look_ = 2; }
 
     void Start();
 
@@ -125,6 +128,7 @@ private:
     std::vector<geo::GeoPoint> track_;
     std::vector<plan::Waypoint> waypoints_;
     std::optional<std::filesystem::file_time_type> waypoints_time_;
+    int cycles_to_look_ = 1;   // cycles after which the waypoint file is looked at again
 };
 
 }  // namespace window
