@@ -19,6 +19,7 @@
 #include "panelhost/commands/window/flightgear_binding.h"
 #include "panelhost/commands/window/key_map.h"
 #include "panelhost/commands/window/picture_names.h"
+#include "panelhost/commands/window/sdl_error.h"
 #include "panelhost/commands/window/strip_message.h"
 #include "panelhost/commands/window/unit_session.h"
 #include "panelhost/commands/window/window_frame.h"
@@ -214,7 +215,7 @@ private:
         canvas_view_.reset(SDL_CreateRGBSurfaceWithFormatFrom(
             cairo_image_surface_get_data(canvas_.get()), layout.width, layout.height, 32,
             cairo_image_surface_get_stride(canvas_.get()), SDL_PIXELFORMAT_RGB888));
-        if (canvas_view_ == nullptr) throw HostError(std::string("SDL: ") + SDL_GetError());
+        if (canvas_view_ == nullptr) throw SdlError(std::string("SDL: ") + SDL_GetError());
         dirty_ = true;
     }
 
@@ -381,7 +382,7 @@ private:
         SDL_Surface* target = SDL_GetWindowSurface(window_);
         if (target == nullptr || SDL_BlitSurface(canvas_view_.get(), nullptr, target, nullptr) != 0 ||
             SDL_UpdateWindowSurface(window_) != 0) {
-            throw HostError(std::string("SDL: ") + SDL_GetError());
+            throw SdlError(std::string("SDL: ") + SDL_GetError());
         }
         dirty_ = false;
         if (screenshot_) {
@@ -398,7 +399,7 @@ private:
     // The pixels the window shows, as they went to the display, as a new numbered picture.
     fs::path SaveScreenshot(SDL_Surface* shown) {
         Owned<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ABGR8888, 0));
-        if (!rgba) throw HostError(std::string("SDL: ") + SDL_GetError());
+        if (!rgba) throw SdlError(std::string("SDL: ") + SDL_GetError());
         Picture picture(rgba->w, rgba->h);
         for (int y = 0; y < rgba->h; ++y) {
             const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
@@ -485,9 +486,7 @@ int Run(const WindowOptions& options) {
 
     SdlVideo video;
     if (!video.ok()) {
-        std::cerr << "panelhost window: no display to open a window on (" << SDL_GetError()
-                  << ")\n";
-        return 2;
+        throw SdlError(std::string("no display to open a window on (") + SDL_GetError() + ")");
     }
     const int scale = ChooseScale(options.scale);
 
@@ -523,7 +522,7 @@ int Run(const WindowOptions& options) {
         WindowTitle(plan_name).c_str(),
         SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
-    if (!window) throw HostError(std::string("SDL: cannot open the window: ") + SDL_GetError());
+    if (!window) throw SdlError(std::string("SDL: cannot open the window: ") + SDL_GetError());
     const PixelSize smallest = SmallestWindow();
     SDL_SetWindowMinimumSize(window.get(), smallest.width, smallest.height);
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
@@ -560,7 +559,8 @@ int WindowCommandMain(const std::vector<std::string>& arguments) {
         std::cerr << "panelhost window: " << error.what() << "\n";
         return error.exit_code();
     } catch (const std::runtime_error& error) {
-        // Bad options or plan, a module that cannot be loaded, a window that cannot be drawn.
+        // Bad options or plan, a module that cannot be loaded, no display, a window that cannot
+        // be drawn.
         std::cerr << "panelhost window: " << error.what() << "\n";
     }
     return 2;
