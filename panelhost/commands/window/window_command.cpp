@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "host/unit_files.h"
+#include "panelhost/commands/command_error.h"
 #include "panelhost/commands/command_line.h"
+#include "panelhost/commands/flight_options.h"
+#include "panelhost/commands/report_error.h"
 #include "panelhost/commands/window/flightgear_binding.h"
 #include "panelhost/commands/window/key_map.h"
 #include "panelhost/commands/window/picture_names.h"
@@ -26,8 +29,6 @@
 #include "panelhost/commands/window/window_layout.h"
 #include "panelhost/commands/window/window_options.h"
 #include "panelhost/drawing/panel_picture.h"
-#include "panelhost/flight/flight_error.h"
-#include "panelhost/flight/flight_options.h"
 #include "panelhost/plan/flight_plan.h"
 #include "panelhost/plan/plan_error.h"
 #include "panelhost/geo/geodesic.h"
@@ -458,7 +459,7 @@ int ChooseScale(std::optional<int> asked) {
     const int largest = std::max(1, LargestScaleFitting(usable.w, usable.h));
     if (asked && *asked > largest) {
         const PixelSize size = OpeningSize(*asked);
-        throw flight::FlightError(
+        throw commands::CommandError(
             "--scale " + std::to_string(*asked) + ": a window of " + std::to_string(size.width) +
             "x" + std::to_string(size.height) + " does not fit the display's " +
             std::to_string(usable.w) + "x" + std::to_string(usable.h) +
@@ -468,7 +469,7 @@ int ChooseScale(std::optional<int> asked) {
 }
 
 int Run(const WindowOptions& options) {
-    flight::CheckWorkDirectoryOption(options.dir);
+    commands::CheckWorkDirectoryOption(options.dir);
     const std::optional<plan::FlightPlan> flight_plan =
         options.plan.empty() ? std::nullopt
                              : std::optional<plan::FlightPlan>(plan::ReadFlightPlan(options.plan));
@@ -555,13 +556,9 @@ int WindowCommandMain(const std::vector<std::string>& arguments) {
             return 0;
         }
         return window::Run(options);
-    } catch (const flight::FlightError& error) {
-        std::cerr << "panelhost window: " << error.what() << "\n";
-        return error.exit_code();
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         // Bad options or plan, a module that cannot be loaded, no display, a window that cannot
-        // be drawn.
-        std::cerr << "panelhost window: " << error.what() << "\n";
+        // be drawn, a FlightGear that cannot be flown.
+        return commands::ReportError("window", error, std::cerr);
     }
-    return 2;
 }
