@@ -36,4 +36,9 @@ std::optional<Endpoint> ParseEndpoint(std::string_view text) {
     return endpoint;
 }
 
+std::string EndpointOptionRefusal(std::string_view option, std::string_view text) {
+    return std::string(option) + ": expected [HOST:]PORT (FlightGear's property server), got \"" +
+           std::string(text) + "\"";
+}
+
 }  // namespace flightgear

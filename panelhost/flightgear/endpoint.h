@@ -28,4 +28,8 @@ struct Endpoint {
 // Nothing for anything else.
 std::optional<Endpoint> ParseEndpoint(std::string_view text);
 
+// What a command line says of TEXT given to OPTION when ParseEndpoint refuses it:
+// "OPTION: expected [HOST:]PORT (FlightGear's property server), got "TEXT"".
+std::string EndpointOptionRefusal(std::string_view option, std::string_view text);
+
 }  // namespace flightgear

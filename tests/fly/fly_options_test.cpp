@@ -3,8 +3,8 @@
 
 #include <ostream>
 
+#include "panelhost/commands/command_error.h"
 #include "panelhost/commands/fly/fly_options.h"
-#include "panelhost/flight/flight_error.h"
 #include "tests/support/case_name.h"
 
 namespace fly {
@@ -55,7 +55,7 @@ TEST_P(BadOption, IsRefusedWithItsName) {
     try {
         ParseFlyOptions(GetParam().args);
         FAIL() << "accepted";
-    } catch (const flight::FlightError& error) {
+    } catch (const commands::CommandError& error) {
         EXPECT_STREQ(error.what(), GetParam().message);
     }
 }

@@ -4,21 +4,21 @@
 #include <cstdio>
 #include <fstream>
 
+#include "panelhost/commands/command_error.h"
 #include "panelhost/commands/fly/progress.h"
-#include "panelhost/flight/flight_error.h"
 
 namespace fly {
 namespace {
 
 std::ofstream OpenForWriting(const std::filesystem::path& file) {
     std::ofstream out(file);
-    if (!out) throw flight::FlightError(file.string() + ": cannot write");
+    if (!out) throw commands::CommandError(file.string() + ": cannot write");
     return out;
 }
 
 void Close(std::ofstream& out, const std::filesystem::path& file) {
     out.close();
-    if (!out) throw flight::FlightError(file.string() + ": cannot write");
+    if (!out) throw commands::CommandError(file.string() + ": cannot write");
 }
 
 const char* EndKey(FlightEnd end) {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "panelhost/flight/flight_error.h"
+#include "panelhost/commands/flightgear_option.h"
 #include "panelhost/flightgear/bridge.h"
 #include "panelhost/flightgear/cruise.h"
 #include "panelhost/flightgear/flightgear_aircraft.h"
@@ -13,15 +13,6 @@
 
 namespace fly {
 namespace {
-
-flightgear::Endpoint ParseOrThrow(const std::string& text) {
-    std::optional<flightgear::Endpoint> endpoint = flightgear::ParseEndpoint(text);
-    if (!endpoint) {
-        throw flight::FlightError("--flightgear: expected [HOST:]PORT (FlightGear's property "
-                                  "server), got \"" + text + "\"");
-    }
-    return *endpoint;
-}
 
 flightgear::BridgeTimes Times(const FlightGearSettings& flightgear) {
     flightgear::BridgeTimes times;
@@ -36,7 +27,7 @@ flightgear::BridgeTimes Times(const FlightGearSettings& flightgear) {
 
 bool FlightGearAvailable() { return true; }
 
-void CheckFlightGearEndpoint(const std::string& text) { ParseOrThrow(text); }
+void CheckFlightGearEndpoint(const std::string& text) { commands::FlightGearOption(text); }
 
 std::string FlightGearSettingsText(const FlightGearSettings& flightgear) {
     char text[160];
@@ -52,12 +43,8 @@ struct FlightGearFlight::Link {
 };
 
 FlightGearFlight::FlightGearFlight(const FlightGearSettings& flightgear) : flightgear_(flightgear) {
-    try {
-        link_.reset(new Link{flightgear::Bridge::Connect(ParseOrThrow(flightgear.endpoint),
-                                                                Times(flightgear))});
-    } catch (const flightgear::BridgeError& e) {
-        throw flight::FlightError(e.what(), e.exit_code());
-    }
+    const flightgear::Endpoint endpoint = commands::FlightGearOption(flightgear.endpoint);
+    link_.reset(new Link{flightgear::Bridge::Connect(endpoint, Times(flightgear))});
 }
 
 FlightGearFlight::~FlightGearFlight() = default;
@@ -65,31 +52,27 @@ FlightGearFlight::~FlightGearFlight() = default;
 FlightResult FlightGearFlight::Fly(flight::UnitPanel& unit, std::vector<plan::Waypoint> route,
                                    const FlightSettings& settings, std::ostream& out) {
     flightgear::Bridge& bridge = link_->bridge;
-    try {
-        out << "  FlightGear: flaps up, cruise power; flying " << flightgear::kCruiseSettleS
-            << " simulated seconds before the autopilot comes on\n"
-            << std::flush;
-        flightgear::SettleInCruise(bridge);
-        bridge.SetSpeedUp(flightgear_.speed_up);
-        std::optional<flightgear::RestartFiles> restarter;
-        if (flightgear_.restart_dir) {
-            restarter.emplace(*flightgear_.restart_dir, flightgear_.speed_up, out,
-                              std::chrono::minutes(10), Times(flightgear_));
-        }
-        flightgear::FlightGearAircraft aircraft(bridge, restarter ? &*restarter : nullptr);
-        char start[160];
-        std::snprintf(start, sizeof start,
-                      "  FlightGear: autopilot in heading and altitude hold, speed-up %g; the "
-                      "flight starts at FlightGear's simulated time %.1f s\n",
-                      flightgear_.speed_up, aircraft.start_s());
-        out << start << std::flush;
-        FlightResult result = FlyWith(unit, std::move(route), aircraft, aircraft, settings, out);
-        // FlightGear back at its own pace for the pilot; one that has gone costs nothing.
-        if (result.end != FlightEnd::kAircraftLost) aircraft.SetSpeedUp(1);
-        return result;
-    } catch (const flightgear::BridgeError& e) {
-        throw flight::FlightError(e.what(), e.exit_code());
+    out << "  FlightGear: flaps up, cruise power; flying " << flightgear::kCruiseSettleS
+        << " simulated seconds before the autopilot comes on\n"
+        << std::flush;
+    flightgear::SettleInCruise(bridge);
+    bridge.SetSpeedUp(flightgear_.speed_up);
+    std::optional<flightgear::RestartFiles> restarter;
+    if (flightgear_.restart_dir) {
+        restarter.emplace(*flightgear_.restart_dir, flightgear_.speed_up, out,
+                          std::chrono::minutes(10), Times(flightgear_));
     }
+    flightgear::FlightGearAircraft aircraft(bridge, restarter ? &*restarter : nullptr);
+    char start[160];
+    std::snprintf(start, sizeof start,
+                  "  FlightGear: autopilot in heading and altitude hold, speed-up %g; the "
+                  "flight starts at FlightGear's simulated time %.1f s\n",
+                  flightgear_.speed_up, aircraft.start_s());
+    out << start << std::flush;
+    FlightResult result = FlyWith(unit, std::move(route), aircraft, aircraft, settings, out);
+    // FlightGear back at its own pace for the pilot; one that has gone costs nothing.
+    if (result.end != FlightEnd::kAircraftLost) aircraft.SetSpeedUp(1);
+    return result;
 }
 
 }  // namespace fly

@@ -30,23 +30,26 @@ struct FlightGearSettings {
 // False in a panelhost built without the FlightGear link.
 bool FlightGearAvailable();
 
-// Checks "[HOST:]PORT"; FlightError naming the option otherwise.
+// Checks "[HOST:]PORT"; commands::CommandError naming the option otherwise, and for any in a
+// panelhost built without the FlightGear link.
 void CheckFlightGearEndpoint(const std::string& text);
 
 // The link to one FlightGear, made before the flight so that a FlightGear that cannot be flown
 // is told before anything else.
 class FlightGearFlight {
 public:
-    // Connects and waits until FlightGear's aircraft flies. Throws flight::FlightError (exit
-    // code 2) when FlightGear cannot be reached, lacks a property the unit reads or will not fly.
+    // Connects and waits until FlightGear's aircraft flies. Throws flightgear::BridgeError
+    // (exit code 2) when FlightGear cannot be reached, lacks a property the unit reads or will
+    // not fly.
     explicit FlightGearFlight(const FlightGearSettings& flightgear);
     ~FlightGearFlight();
     FlightGearFlight(const FlightGearFlight&) = delete;
     FlightGearFlight& operator=(const FlightGearFlight&) = delete;
 
-    // Sets the aircraft up and flies. Throws flight::FlightError: exit code 2 when the aircraft
-    // will not take the set-up, 1 when FlightGear goes before the flight begins. Once the flight
-    // has begun, FlightGear's going ends it as FlightEnd::kAircraftLost with what it has.
+    // Sets the aircraft up and flies. Throws flightgear::BridgeError: exit code 2 when the
+    // aircraft will not take the set-up, 1 when FlightGear goes before the flight begins. Once
+    // the flight has begun, FlightGear's going ends it as FlightEnd::kAircraftLost with what it
+    // has.
     FlightResult Fly(flight::UnitPanel& unit, std::vector<plan::Waypoint> route,
                      const FlightSettings& settings, std::ostream& out);
 

@@ -1,13 +1,14 @@
 // A panelhost built without the FlightGear link: --flightgear says so.
 #include "panelhost/commands/fly/flightgear_flight.h"
 
-#include "panelhost/flight/flight_error.h"
+#include "panelhost/commands/command_error.h"
 
 namespace fly {
 namespace {
 
 [[noreturn]] void Unavailable() {
-    throw flight::FlightError("--flightgear: this panelhost was built without the FlightGear link");
+    throw commands::CommandError(
+        "--flightgear: this panelhost was built without the FlightGear link");
 }
 
 }  // namespace

@@ -7,15 +7,16 @@
 #include <unistd.h>
 
 #include "host/unit_files.h"
+#include "panelhost/commands/command_error.h"
 #include "panelhost/commands/command_line.h"
+#include "panelhost/commands/flight_options.h"
 #include "panelhost/commands/fly/flight_outputs.h"
 #include "panelhost/commands/fly/flight_pictures.h"
 #include "panelhost/commands/fly/flightgear_flight.h"
 #include "panelhost/commands/fly/fly_options.h"
 #include "panelhost/commands/fly/route_flight.h"
+#include "panelhost/commands/report_error.h"
 #include "panelhost/drawing/panel_picture.h"
-#include "panelhost/flight/flight_error.h"
-#include "panelhost/flight/flight_options.h"
 #include "panelhost/flight/hosted_unit.h"
 #include "panelhost/plan/flight_plan.h"
 #include "panelhost/plan/work_copy.h"
@@ -32,17 +33,18 @@ fs::path MakeOutputDirectory(const fs::path& out) {
     std::error_code error;
     fs::create_directories(out, error);
     if (error || !fs::is_directory(out)) {
-        throw flight::FlightError(out.string() + ": cannot make the output directory" +
-                       (error ? ": " + error.message() : ""));
+        throw commands::CommandError(out.string() + ": cannot make the output directory" +
+                                     (error ? ": " + error.message() : ""));
     }
     return fs::absolute(out);
 }
 
 int Run(const FlyOptions& options) {
     if (options.snapshot_every_min > 0 && !FlightPicturesAvailable()) {
-        throw flight::FlightError("--snapshot-every: this panelhost was built without pictures");
+        throw commands::CommandError(
+            "--snapshot-every: this panelhost was built without pictures");
     }
-    if (options.dir) flight::CheckWorkDirectoryOption(*options.dir);
+    if (options.dir) commands::CheckWorkDirectoryOption(*options.dir);
     const plan::FlightPlan flight_plan =
         plan::ReadFlightPlan(options.plan.empty() ? SamplePlanPath() : options.plan);
     for (const int line : flight_plan.skipped_lines) {
@@ -116,12 +118,9 @@ int FlyCommandMain(const std::vector<std::string>& arguments) {
             return 0;
         }
         return fly::Run(options);
-    } catch (const flight::FlightError& error) {
-        std::cerr << "panelhost fly: " << error.what() << "\n";
-        return error.exit_code();
-    } catch (const std::runtime_error& error) {
-        // Bad options or plan, a module that cannot be loaded, files that cannot be written.
-        std::cerr << "panelhost fly: " << error.what() << "\n";
+    } catch (const std::exception& error) {
+        // Bad options or plan, a module that cannot be loaded, files that cannot be written,
+        // a FlightGear that cannot be flown or goes before the flight begins.
+        return commands::ReportError("fly", error, std::cerr);
     }
-    return 2;
 }

@@ -1,18 +1,20 @@
 // The command line of `panelhost fly`.
 #include "panelhost/commands/fly/fly_options.h"
 
+#include "panelhost/commands/command_error.h"
+#include "panelhost/commands/flight_options.h"
 #include "panelhost/commands/fly/flightgear_flight.h"
-#include "panelhost/flight/flight_error.h"
-#include "panelhost/flight/flight_options.h"
 
 namespace fly {
+
+using commands::CommandError;
 
 std::string FlyUsage() {
     return std::string(
                "usage: panelhost fly [PLAN.PLN] [options]\n"
                "Flies the route of a flight plan with the unit steering the autopilot; without\n"
                "PLAN.PLN, the sample examples/sample-route.PLN beside panelhost.\n") +
-           flight::kAircraftOptionsUsage +
+           commands::kAircraftOptionsUsage +
            "  --max-hours H         give up after H simulated hours (default 24)\n"
            "  --snapshot-every MIN  also write panel-MMMM.png every MIN simulated minutes\n"
            "  --realtime            run at 18 cycles a second instead of as fast as possible\n"
@@ -46,9 +48,9 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
     bool speed_up_given = false;
     bool restart_dir_given = false;
     bool frame_timeout_given = false;
-    flight::ScanOptions(args, [&](const std::string& word,
-                                  const std::function<std::string()>& value) {
-        if (flight::TakeAircraftOption(word, value, options.aircraft)) {
+    commands::ScanOptions(args, [&](const std::string& word,
+                                    const std::function<std::string()>& value) {
+        if (commands::TakeAircraftOption(word, value, options.aircraft)) {
             aircraft_option = word;
             return;
         }
@@ -57,9 +59,9 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
         } else if (word == "--realtime") {
             options.realtime = true;
         } else if (word == "--max-hours") {
-            options.max_hours = flight::OptionNumber(word, value(), 0.001, 1000);
+            options.max_hours = commands::OptionNumber(word, value(), 0.001, 1000);
         } else if (word == "--snapshot-every") {
-            options.snapshot_every_min = flight::OptionNumber(word, value(), 0.1, 60000);
+            options.snapshot_every_min = commands::OptionNumber(word, value(), 0.1, 60000);
         } else if (word == "--out") {
             options.out = value();
         } else if (word == "--dir") {
@@ -71,42 +73,42 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
             CheckFlightGearEndpoint(*options.flightgear);
         } else if (word == "--speed-up") {
             // Above 8 FlightGear's frames grow too long for its 172 to fly steadily.
-            options.speed_up = flight::OptionNumber(word, value(), 0.25, 8);
+            options.speed_up = commands::OptionNumber(word, value(), 0.25, 8);
             speed_up_given = true;
         } else if (word == "--restart-dir") {
             options.restart_dir = value();
             restart_dir_given = true;
         } else if (word == "--frame-timeout") {
-            options.frame_timeout_s = flight::OptionNumber(word, value(), 1, 600);
+            options.frame_timeout_s = commands::OptionNumber(word, value(), 1, 600);
             frame_timeout_given = true;
         } else if (word.rfind("-", 0) == 0 && word.size() > 1) {
-            throw flight::FlightError(word + ": unknown option");
+            throw CommandError(word + ": unknown option");
         } else if (have_plan) {
-            throw flight::FlightError(word + ": only one flight plan can be flown at a time");
+            throw CommandError(word + ": only one flight plan can be flown at a time");
         } else {
             options.plan = word;
             have_plan = true;
         }
     });
-    flight::CheckAircraftOptions(options.aircraft);
+    commands::CheckAircraftOptions(options.aircraft);
     if (options.flightgear) {
         if (!aircraft_option.empty()) {
-            throw flight::FlightError(aircraft_option +
-                                      ": FlightGear's aircraft has its own; leave it out with "
-                                      "--flightgear");
+            throw CommandError(aircraft_option +
+                               ": FlightGear's aircraft has its own; leave it out with "
+                               "--flightgear");
         }
         if (options.realtime) {
-            throw flight::FlightError("--realtime: FlightGear's time paces its flight; use "
-                                      "--speed-up");
+            throw CommandError("--realtime: FlightGear's time paces its flight; use "
+                               "--speed-up");
         }
     } else if (speed_up_given) {
-        throw flight::FlightError("--speed-up: sets FlightGear's rate, only with --flightgear");
+        throw CommandError("--speed-up: sets FlightGear's rate, only with --flightgear");
     } else if (restart_dir_given) {
-        throw flight::FlightError("--restart-dir: asks for another FlightGear, only with "
-                                  "--flightgear");
+        throw CommandError("--restart-dir: asks for another FlightGear, only with "
+                           "--flightgear");
     } else if (frame_timeout_given) {
-        throw flight::FlightError("--frame-timeout: bounds FlightGear's silence, only with "
-                                  "--flightgear");
+        throw CommandError("--frame-timeout: bounds FlightGear's silence, only with "
+                           "--flightgear");
     }
     return options;
 }

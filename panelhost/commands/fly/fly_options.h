@@ -26,7 +26,7 @@ struct FlyOptions {
     bool help = false;
 };
 
-// Parses the words after "fly". Throws flight::FlightError naming the option and the bad value.
+// Parses the words after "fly". Throws commands::CommandError naming the option and the bad value.
 FlyOptions ParseFlyOptions(std::span<const std::string> args);
 
 std::string FlyUsage();

@@ -8,8 +8,8 @@
 #include "host/host_units.h"
 #include "host/panel_interface.h"
 #include "host/unit_files.h"
+#include "panelhost/commands/command_error.h"
 #include "panelhost/commands/fly/progress.h"
-#include "panelhost/flight/flight_error.h"
 #include "panelhost/flight/flight_step.h"
 #include "panelhost/flight/host_feed.h"
 #include "panelhost/flight/route.h"
@@ -55,9 +55,9 @@ std::vector<Waypoint> SetUpUnit(UnitPanel& panel, const flight::AircraftSource& 
     panel.Cycle();                     // the computation reads the new TO waypoint
     const auto imported = flight::ReadWaypointFile(settings.work_dir / WAYPOINT_FILE_NAME);
     if (imported.size() < 2) {
-        throw flight::FlightError((settings.work_dir / PLAN_FILE_NAME).string() +
-                                  ": the unit imported " + std::to_string(imported.size()) +
-                                  " waypoints from the plan; a route needs at least two");
+        throw commands::CommandError((settings.work_dir / PLAN_FILE_NAME).string() +
+                                     ": the unit imported " + std::to_string(imported.size()) +
+                                     " waypoints from the plan; a route needs at least two");
     }
     if (!SameRoute(route, imported)) {
         printer.Line("note: the unit imported " + std::to_string(imported.size()) +

@@ -53,8 +53,8 @@ struct FlightResult {
 };
 
 // Flies the simulated aircraft of settings.aircraft from the route's start. Throws
-// flight::FlightError when the unit does not take the plan (fewer than two waypoints after the
-// import).
+// commands::CommandError when the unit does not take the plan (fewer than two waypoints after
+// the import).
 FlightResult Fly(flight::UnitPanel& panel, std::vector<plan::Waypoint> route,
                  const FlightSettings& settings, std::ostream& out);
 

@@ -1,7 +1,7 @@
 // The window's binding to FlightGear through the link's aircraft.
 #include "panelhost/commands/window/flightgear_binding.h"
 
-#include "panelhost/flight/flight_error.h"
+#include "panelhost/commands/flightgear_option.h"
 #include "panelhost/flightgear/bridge.h"
 #include "panelhost/flightgear/flightgear_aircraft.h"
 
@@ -29,36 +29,20 @@ private:
     flightgear::FlightGearAircraft& aircraft_;
 };
 
-flightgear::Bridge Connect(const std::string& endpoint) {
-    const std::optional<flightgear::Endpoint> parsed = flightgear::ParseEndpoint(endpoint);
-    if (!parsed) {
-        throw flight::FlightError("--flightgear: expected [HOST:]PORT (FlightGear's property "
-                                  "server), got \"" + endpoint + "\"");
-    }
-    try {
-        return flightgear::Bridge::Connect(*parsed);
-    } catch (const flightgear::BridgeError& e) {
-        throw flight::FlightError(e.what(), e.exit_code());
-    }
-}
-
 }  // namespace
 
 struct FlightGearBinding::Parts {
     explicit Parts(const std::string& endpoint)
-        : bridge(Connect(endpoint)), aircraft(bridge), time(aircraft) {}
+        : bridge(flightgear::Bridge::Connect(commands::FlightGearOption(endpoint))),
+          aircraft(bridge),
+          time(aircraft) {}
     flightgear::Bridge bridge;
     flightgear::FlightGearAircraft aircraft;
     FlightGearTime time;
 };
 
-FlightGearBinding::FlightGearBinding(const std::string& endpoint) {
-    try {
-        parts_ = std::make_unique<Parts>(endpoint);
-    } catch (const flightgear::BridgeError& e) {
-        throw flight::FlightError(e.what(), e.exit_code());
-    }
-}
+FlightGearBinding::FlightGearBinding(const std::string& endpoint)
+    : parts_(std::make_unique<Parts>(endpoint)) {}
 
 FlightGearBinding::~FlightGearBinding() = default;
 

@@ -14,8 +14,9 @@ namespace window {
 
 class FlightGearBinding {
 public:
-    // Connects and waits until FlightGear's aircraft flies. Throws flight::FlightError naming
-    // the endpoint, or the property the aircraft lacks.
+    // Connects and waits until FlightGear's aircraft flies. Throws commands::CommandError naming
+    // the option for an endpoint that cannot be read, and flightgear::BridgeError naming the
+    // endpoint, or the property the aircraft lacks.
     explicit FlightGearBinding(const std::string& endpoint);
     ~FlightGearBinding();
     FlightGearBinding(const FlightGearBinding&) = delete;

@@ -1,21 +1,24 @@
 // A panelhost built without the FlightGear link: --flightgear says so.
 #include "panelhost/commands/window/flightgear_binding.h"
 
-#include "panelhost/flight/flight_error.h"
+#include "panelhost/commands/command_error.h"
 
 namespace window {
 
 struct FlightGearBinding::Parts {};
 
 FlightGearBinding::FlightGearBinding(const std::string&) {
-    throw flight::FlightError("--flightgear: this panelhost was built without the FlightGear link");
+    throw commands::CommandError(
+        "--flightgear: this panelhost was built without the FlightGear link");
 }
 
 FlightGearBinding::~FlightGearBinding() = default;
 
-flight::AircraftSource& FlightGearBinding::aircraft() { throw flight::FlightError("no FlightGear"); }
+flight::AircraftSource& FlightGearBinding::aircraft() {
+    throw commands::CommandError("no FlightGear");
+}
 
-SessionTime& FlightGearBinding::time() { throw flight::FlightError("no FlightGear"); }
+SessionTime& FlightGearBinding::time() { throw commands::CommandError("no FlightGear"); }
 
 std::optional<std::string> FlightGearBinding::lost() const { return std::nullopt; }
 

@@ -12,7 +12,6 @@
 #include "host/unit_files.h"
 #include "panel/face_table.h"
 #include "panelhost/commands/window/window_options.h"
-#include "panelhost/flight/flight_error.h"
 #include "panelhost/flight/route.h"
 #include "panelhost/plan/work_copy.h"
 #include "panelhost/modulehost/mouse_areas.h"

@@ -15,18 +15,20 @@
 #include <vector>
 
 #include "host/unit_files.h"
+#include "panelhost/commands/command_error.h"
 #include "panelhost/commands/command_line.h"
+#include "panelhost/commands/flight_options.h"
+#include "panelhost/commands/report_error.h"
 #include "panelhost/commands/window/flightgear_binding.h"
 #include "panelhost/commands/window/key_map.h"
 #include "panelhost/commands/window/picture_names.h"
+#include "panelhost/commands/window/sdl_error.h"
 #include "panelhost/commands/window/strip_message.h"
 #include "panelhost/commands/window/unit_session.h"
 #include "panelhost/commands/window/window_frame.h"
 #include "panelhost/commands/window/window_layout.h"
 #include "panelhost/commands/window/window_options.h"
 #include "panelhost/drawing/panel_picture.h"
-#include "panelhost/flight/flight_error.h"
-#include "panelhost/flight/flight_options.h"
 #include "panelhost/plan/flight_plan.h"
 #include "panelhost/plan/plan_error.h"
 #include "panelhost/geo/geodesic.h"
@@ -214,7 +216,7 @@ private:
         canvas_view_.reset(SDL_CreateRGBSurfaceWithFormatFrom(
             cairo_image_surface_get_data(canvas_.get()), layout.width, layout.height, 32,
             cairo_image_surface_get_stride(canvas_.get()), SDL_PIXELFORMAT_RGB888));
-        if (canvas_view_ == nullptr) throw HostError(std::string("SDL: ") + SDL_GetError());
+        if (canvas_view_ == nullptr) throw SdlError(std::string("SDL: ") + SDL_GetError());
         dirty_ = true;
     }
 
@@ -381,7 +383,7 @@ private:
         SDL_Surface* target = SDL_GetWindowSurface(window_);
         if (target == nullptr || SDL_BlitSurface(canvas_view_.get(), nullptr, target, nullptr) != 0 ||
             SDL_UpdateWindowSurface(window_) != 0) {
-            throw HostError(std::string("SDL: ") + SDL_GetError());
+            throw SdlError(std::string("SDL: ") + SDL_GetError());
         }
         dirty_ = false;
         if (screenshot_) {
@@ -398,7 +400,7 @@ private:
     // The pixels the window shows, as they went to the display, as a new numbered picture.
     fs::path SaveScreenshot(SDL_Surface* shown) {
         Owned<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ABGR8888, 0));
-        if (!rgba) throw HostError(std::string("SDL: ") + SDL_GetError());
+        if (!rgba) throw SdlError(std::string("SDL: ") + SDL_GetError());
         Picture picture(rgba->w, rgba->h);
         for (int y = 0; y < rgba->h; ++y) {
             const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
@@ -457,7 +459,7 @@ int ChooseScale(std::optional<int> asked) {
     const int largest = std::max(1, LargestScaleFitting(usable.w, usable.h));
     if (asked && *asked > largest) {
         const PixelSize size = OpeningSize(*asked);
-        throw flight::FlightError(
+        throw commands::CommandError(
             "--scale " + std::to_string(*asked) + ": a window of " + std::to_string(size.width) +
             "x" + std::to_string(size.height) + " does not fit the display's " +
             std::to_string(usable.w) + "x" + std::to_string(usable.h) +
@@ -467,7 +469,7 @@ int ChooseScale(std::optional<int> asked) {
 }
 
 int Run(const WindowOptions& options) {
-    flight::CheckWorkDirectoryOption(options.dir);
+    commands::CheckWorkDirectoryOption(options.dir);
     const std::optional<plan::FlightPlan> flight_plan =
         options.plan.empty() ? std::nullopt
                              : std::optional<plan::FlightPlan>(plan::ReadFlightPlan(options.plan));
@@ -485,9 +487,7 @@ int Run(const WindowOptions& options) {
 
     SdlVideo video;
     if (!video.ok()) {
-        std::cerr << "panelhost window: no display to open a window on (" << SDL_GetError()
-                  << ")\n";
-        return 2;
+        throw SdlError(std::string("no display to open a window on (") + SDL_GetError() + ")");
     }
     const int scale = ChooseScale(options.scale);
 
@@ -523,7 +523,7 @@ int Run(const WindowOptions& options) {
         WindowTitle(plan_name).c_str(),
         SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
-    if (!window) throw HostError(std::string("SDL: cannot open the window: ") + SDL_GetError());
+    if (!window) throw SdlError(std::string("SDL: cannot open the window: ") + SDL_GetError());
     const PixelSize smallest = SmallestWindow();
     SDL_SetWindowMinimumSize(window.get(), smallest.width, smallest.height);
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
@@ -556,12 +556,9 @@ int WindowCommandMain(const std::vector<std::string>& arguments) {
             return 0;
         }
         return window::Run(options);
-    } catch (const flight::FlightError& error) {
-        std::cerr << "panelhost window: " << error.what() << "\n";
-        return error.exit_code();
-    } catch (const std::runtime_error& error) {
-        // Bad options or plan, a module that cannot be loaded, a window that cannot be drawn.
-        std::cerr << "panelhost window: " << error.what() << "\n";
+    } catch (const std::exception& error) {
+        // Bad options or plan, a module that cannot be loaded, no display, a window that cannot
+        // be drawn, a FlightGear that cannot be flown.
+        return commands::ReportError("window", error, std::cerr);
     }
-    return 2;
 }

@@ -3,21 +3,23 @@
 
 #include <algorithm>
 
+#include "panelhost/commands/command_error.h"
+#include "panelhost/commands/flight_options.h"
 #include "panelhost/commands/window/key_map.h"
-#include "panelhost/flight/flight_error.h"
-#include "panelhost/flight/flight_options.h"
 
 namespace window {
+
+using commands::CommandError;
+
 namespace {
 
 geo::GeoPoint ParseStart(const std::string& text) {
     const std::size_t comma = text.find(',');
     if (comma == std::string::npos) {
-        throw flight::FlightError("--at: \"" + text +
-                                  "\" is not LAT,LON (for example 47.45,-122.31)");
+        throw CommandError("--at: \"" + text + "\" is not LAT,LON (for example 47.45,-122.31)");
     }
-    return {flight::OptionNumber("--at latitude", text.substr(0, comma), -89.9, 89.9),
-            flight::OptionNumber("--at longitude", text.substr(comma + 1), -180, 180)};
+    return {commands::OptionNumber("--at latitude", text.substr(0, comma), -89.9, 89.9),
+            commands::OptionNumber("--at longitude", text.substr(comma + 1), -180, 180)};
 }
 
 }  // namespace
@@ -26,9 +28,9 @@ WindowOptions ParseWindowOptions(std::span<const std::string> args) {
     WindowOptions options;
     bool have_plan = false;
     std::string aircraft_option;
-    flight::ScanOptions(args, [&](const std::string& word,
-                                  const std::function<std::string()>& value) {
-        if (flight::TakeAircraftOption(word, value, options.aircraft)) {
+    commands::ScanOptions(args, [&](const std::string& word,
+                                    const std::function<std::string()>& value) {
+        if (commands::TakeAircraftOption(word, value, options.aircraft)) {
             aircraft_option = word;
             return;
         }
@@ -40,15 +42,15 @@ WindowOptions ParseWindowOptions(std::span<const std::string> args) {
             options.at = ParseStart(value());
             aircraft_option = word;
         } else if (word == "--heading") {
-            options.heading_deg = flight::OptionNumber(word, value(), 0, 360);
+            options.heading_deg = commands::OptionNumber(word, value(), 0, 360);
             aircraft_option = word;
         } else if (word == "--scale") {
-            options.scale = static_cast<int>(flight::OptionNumber(word, value(), 1, 4));
+            options.scale = static_cast<int>(commands::OptionNumber(word, value(), 1, 4));
         } else if (word == "--rate") {
             const std::string text = value();
-            const double rate = flight::OptionNumber(word, text, 1, 64);
+            const double rate = commands::OptionNumber(word, text, 1, 64);
             if (std::find(std::begin(kRates), std::end(kRates), rate) == std::end(kRates)) {
-                throw flight::FlightError(word + ": " + text + " is not one of 1 2 4 8 16 64");
+                throw CommandError(word + ": " + text + " is not one of 1 2 4 8 16 64");
             }
             options.rate = static_cast<int>(rate);
         } else if (word == "--stats") {
@@ -60,24 +62,24 @@ WindowOptions ParseWindowOptions(std::span<const std::string> args) {
         } else if (word == "--record") {
             options.record = value();
         } else if (word.rfind("-", 0) == 0 && word.size() > 1) {
-            throw flight::FlightError(word + ": unknown option");
+            throw CommandError(word + ": unknown option");
         } else if (have_plan) {
-            throw flight::FlightError(word + ": only one flight plan can be opened at a time");
+            throw CommandError(word + ": only one flight plan can be opened at a time");
         } else {
             options.plan = word;
             have_plan = true;
         }
     });
-    flight::CheckAircraftOptions(options.aircraft);
+    commands::CheckAircraftOptions(options.aircraft);
     if (options.flightgear) {
         if (!aircraft_option.empty()) {
-            throw flight::FlightError(aircraft_option +
-                                      ": FlightGear's aircraft has its own; leave it out with "
-                                      "--flightgear");
+            throw CommandError(aircraft_option +
+                               ": FlightGear's aircraft has its own; leave it out with "
+                               "--flightgear");
         }
         if (options.rate && *options.rate > kMostFlightGearRate) {
-            throw flight::FlightError("--rate: FlightGear runs at most " +
-                                      std::to_string(kMostFlightGearRate) + " times as fast");
+            throw CommandError("--rate: FlightGear runs at most " +
+                               std::to_string(kMostFlightGearRate) + " times as fast");
         }
     }
     return options;
@@ -93,7 +95,7 @@ std::string WindowUsage() {
                "screw. The aircraft starts at the plan's first waypoint heading for the second;\n"
                "without a plan and without --at, at the first waypoint of the sample route\n"
                "(examples/sample-route.PLN), which is then not imported.\n") +
-           flight::kAircraftOptionsUsage +
+           commands::kAircraftOptionsUsage +
            "  --at LAT,LON          start position, degrees, north and east positive\n"
            "  --heading DEG         start heading, degrees true\n"
            "  --rate N              time acceleration at start: 1 2 4 8 16 64 (default 1)\n"

@@ -27,7 +27,8 @@ struct WindowOptions {
     bool help = false;
 };
 
-// Parses the words after "window". Throws flight::FlightError naming the option and the bad value.
+// Parses the words after "window". Throws commands::CommandError naming the option and the bad
+// value.
 WindowOptions ParseWindowOptions(std::span<const std::string> args);
 
 std::string WindowUsage();

@@ -1,15 +1,15 @@
 // Scanning the flying commands' options, their numbers and the aircraft's settings.
-#include "panelhost/flight/flight_options.h"
+#include "panelhost/commands/flight_options.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 
-#include "panelhost/flight/flight_error.h"
+#include "panelhost/commands/command_error.h"
 #include "panelhost/modulehost/work_directory.h"
 
-namespace flight {
+namespace commands {
 
 const char* const kAircraftOptionsUsage =
     "  --tas KT              true airspeed, knots (default 450)\n"
@@ -22,23 +22,23 @@ double OptionNumber(const std::string& option, const std::string& text, double l
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
-        throw FlightError(option + ": \"" + text + "\" is not a number");
+        throw CommandError(option + ": \"" + text + "\" is not a number");
     }
     if (value < low || value > high) {
         char range[96];
         std::snprintf(range, sizeof range, ": %s is out of range (%g to %g)", text.c_str(), low,
                       high);
-        throw FlightError(option + range);
+        throw CommandError(option + range);
     }
     return value;
 }
 
 namespace {
 
-void ParseWind(const std::string& text, AircraftConfig& aircraft) {
+void ParseWind(const std::string& text, flight::AircraftConfig& aircraft) {
     const std::size_t slash = text.find('/');
     if (slash == std::string::npos) {
-        throw FlightError("--wind: \"" + text + "\" is not DIR/KT (for example 270/60)");
+        throw CommandError("--wind: \"" + text + "\" is not DIR/KT (for example 270/60)");
     }
     aircraft.wind_from_deg = OptionNumber("--wind direction", text.substr(0, slash), 0, 360);
     aircraft.wind_kt = OptionNumber("--wind speed", text.substr(slash + 1), 0, 300);
@@ -56,7 +56,7 @@ void ScanOptions(std::span<const std::string> args, const OptionHandler& take) {
         }
         const std::function<std::string()> value = [&]() -> std::string {
             if (inline_value) return *inline_value;
-            if (i + 1 >= args.size()) throw FlightError(word + ": a value is missing");
+            if (i + 1 >= args.size()) throw CommandError(word + ": a value is missing");
             return args[++i];
         };
         take(word, value);
@@ -64,7 +64,7 @@ void ScanOptions(std::span<const std::string> args, const OptionHandler& take) {
 }
 
 bool TakeAircraftOption(const std::string& word, const std::function<std::string()>& value,
-                        AircraftConfig& aircraft) {
+                        flight::AircraftConfig& aircraft) {
     if (word == "--tas") {
         aircraft.tas_kt = OptionNumber(word, value(), 60, 2000);
     } else if (word == "--oat") {
@@ -79,20 +79,20 @@ bool TakeAircraftOption(const std::string& word, const std::function<std::string
     return true;
 }
 
-void CheckAircraftOptions(const AircraftConfig& aircraft) {
+void CheckAircraftOptions(const flight::AircraftConfig& aircraft) {
     if (aircraft.wind_kt >= aircraft.tas_kt) {
         char message[96];
         std::snprintf(message, sizeof message,
                       "--wind: a wind of %g kt is not below the true airspeed of %g kt",
                       aircraft.wind_kt, aircraft.tas_kt);
-        throw FlightError(message);
+        throw CommandError(message);
     }
 }
 
 void CheckWorkDirectoryOption(const std::filesystem::path& dir) {
     if (const auto problem = WorkDirectoryProblem(dir)) {
-        throw FlightError("--dir " + dir.string() + ": " + *problem);
+        throw CommandError("--dir " + dir.string() + ": " + *problem);
     }
 }
 
-}  // namespace flight
+}  // namespace commands
