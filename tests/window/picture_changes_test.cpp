@@ -44,7 +44,9 @@ TEST_P(ChangedBoxesOf, HoldEveryChangedPixelAndNoRowWithout) {
     Picture after = before;
     for (const Box& box : GetParam().painted) {
         for (int y = box.y; y < box.y + box.height; ++y) {
-            for (int x = box.x; x < box.x + box.width; ++x) after.at(x, y) = Rgba{255, 255, 255, 255};
+            for (int x = box.x; x < box.x + box.width; ++x) {
+                after.at(x, y) = Rgba{255, 255, 255, 255};
+            }
         }
     }
     const std::vector<PixelBox> boxes = ChangedBoxes(before, after);

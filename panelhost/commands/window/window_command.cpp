@@ -174,8 +174,8 @@ public:
         double next_cycles = last;
         while (running_) {
             SDL_Event event;
-            const bool woke =
-                SDL_WaitEventTimeout(&event, WaitMilliseconds(Seconds(), next_frame, next_cycles)) != 0;
+            const int wait_ms = WaitMilliseconds(Seconds(), next_frame, next_cycles);
+            const bool woke = SDL_WaitEventTimeout(&event, wait_ms) != 0;
             const double start = Seconds();
             // The cycles owed until now run before the input that woke the window is taken, so
             // that a click lands on the cycle of its time.

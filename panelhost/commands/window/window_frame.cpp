@@ -29,8 +29,8 @@ void FillBox(cairo_t* cr, const PixelBox& box, Grey grey) {
 
 // The pixels of a box of the face, each a square of `scale` window pixels; what falls outside
 // the surface (a window smaller than the face) is left out. Returns the window's box drawn.
-PixelBox DrawFace(cairo_surface_t* surface, const PixelBox& face_box, int scale, const Picture& face,
-                  const PixelBox& part) {
+PixelBox DrawFace(cairo_surface_t* surface, const PixelBox& face_box, int scale,
+                  const Picture& face, const PixelBox& part) {
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
