@@ -67,7 +67,10 @@ for rate in "${rates[@]}"; do
       -v from="$started" -v to="$ended" \
       'BEGIN { printf "rate %2dx  window %s  %.1f%% of one core (%.2f s of CPU in %.1f s)\n",
                rate, size, 100 * ticks / hz / (to - from), ticks / hz, to - from }'
-  xdotool key --window "$window" Escape
+  # The window may be gone before the key comes up again, which xdotool reports as an error.
+  xdotool key --window "$window" Escape 2>/dev/null || true
+  for _ in $(seq 100); do kill -0 "$window_pid" 2>/dev/null || break; sleep 0.05; done
+  kill "$window_pid" 2>/dev/null || true
   wait "$window_pid" || true
   window_pid=
 done

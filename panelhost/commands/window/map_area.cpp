@@ -13,22 +13,55 @@ MapArea::~MapArea() {
     if (picture_ != nullptr) cairo_surface_destroy(picture_);
 }
 
-void MapArea::Draw(cairo_t* cr, const MapInputs& inputs, MapSettings& settings,
-                   const PixelBox& box, int scale, double now_s) {
-    if (box.width <= 0 || box.height <= 0) return;
-    const Drawn now{inputs.waypoints->size(), inputs.to_wpt, inputs.steer_point.has_value(),
-                    settings.nm_per_pixel, settings.track_up, box.width, box.height, scale};
-    if (!drawn_ || !(*drawn_ == now) || now_s - drawn_at_s_ >= kRedrawSeconds) {
-        Redraw(inputs, settings, box, scale);
-        drawn_ = Drawn{now.waypoints, now.to_wpt, now.steering, settings.nm_per_pixel,
-                       now.track_up, box.width, box.height, scale};
-        drawn_at_s_ = now_s;
-    }
+namespace {
+
+MapShown Shown(const MapInputs& inputs, const MapSettings& settings, const PixelBox& box,
+               int scale) {
+    MapShown shown;
+    shown.route.assign(inputs.waypoints->begin(), inputs.waypoints->end());
+    shown.to_wpt = inputs.to_wpt;
+    shown.steer_point = inputs.steer_point;
+    shown.aircraft = inputs.aircraft;
+    shown.heading_true_deg = inputs.heading_true_deg;
+    shown.track_true_deg = inputs.track_true_deg;
+    shown.track_points = inputs.track->size();
+    if (!inputs.track->empty()) shown.last_track_point = inputs.track->back();
+    shown.nm_per_pixel = settings.nm_per_pixel.value_or(1.0);
+    shown.track_up = settings.track_up;
+    shown.width = box.width;
+    shown.height = box.height;
+    shown.scale = scale;
+    return shown;
+}
+
+}  // namespace
+
+bool MapArea::Update(const MapInputs& inputs, MapSettings& settings, const PixelBox& box,
+                     int scale, double now_s) {
+    if (box.width <= 0 || box.height <= 0) return false;
+    MapShown now = Shown(inputs, settings, box, scale);
+    if (drawn_ && !MapWantsRedraw(*drawn_, now, now_s - drawn_at_s_)) return false;
+    Redraw(inputs, settings, box, scale);
+    // The zoom as drawn: the one fitted to the route when none was chosen.
+    now.nm_per_pixel = settings.nm_per_pixel.value_or(1.0);
+    drawn_ = std::move(now);
+    drawn_at_s_ = now_s;
+    return true;
+}
+
+void MapArea::Paint(cairo_t* cr, const PixelBox& box) const {
+    if (picture_ == nullptr || box.width <= 0 || box.height <= 0) return;
     cairo_save(cr);
     cairo_set_source_surface(cr, picture_, box.x, box.y);
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+void MapArea::Draw(cairo_t* cr, const MapInputs& inputs, MapSettings& settings,
+                   const PixelBox& box, int scale, double now_s) {
+    Update(inputs, settings, box, scale, now_s);
+    Paint(cr, box);
 }
 
 void MapArea::Redraw(const MapInputs& inputs, MapSettings& settings, const PixelBox& box,

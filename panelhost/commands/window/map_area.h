@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/elements.h"
+#include "panelhost/commands/window/map_redraw.h"
 #include "panelhost/commands/window/unit_session.h"
 #include "panelhost/plan/plan_lines.h"
 #include "panelhost/geo/geo_point.h"
@@ -33,46 +34,36 @@ struct MapSettings {
     bool zoomed_by_hand = false;          // by the wheel or the page keys: kept at any size
 };
 
-// The map is drawn into a picture of its own and kept there between frames: it is drawn again
-// when the route, the TO waypoint, HOLD's steering, the settings, the box or the scale change,
-// and otherwise at most every kRedrawSeconds of real time, since the aircraft moves less than a
-// pixel a frame. It is drawn at the face's scale, as a map of box / scale pixels magnified: its
-// text, lines and marks grow with the face, and its zoom counts those pixels.
+// The map is drawn into a picture of its own and kept there between frames; map_redraw.h says
+// when it is drawn again. It is drawn at the face's scale, as a map of box / scale pixels
+// magnified: its text, lines and marks grow with the face, and its zoom counts those pixels.
 class MapArea {
 public:
-    static constexpr double kRedrawSeconds = 0.25;
-
     MapArea();
     ~MapArea();
     MapArea(const MapArea&) = delete;
     MapArea& operator=(const MapArea&) = delete;
 
-    // Shows the map in `box` of the context at a whole-number `scale`, `now_s` being the real
-    // time in seconds. The first time a route is there without a zoom chosen, the zoom at which
-    // the whole route shows with the aircraft anywhere on it (moving_map::FitRouteFromAnyPoint)
-    // is kept in `settings`.
+    // Draws the map for `box` at a whole-number `scale` into its picture when what it shows
+    // calls for it, `now_s` being the real time in seconds. The first time a route is there
+    // without a zoom chosen, the zoom at which the whole route shows with the aircraft anywhere
+    // on it (moving_map::FitRouteFromAnyPoint) is kept in `settings`. True when it drew.
+    bool Update(const MapInputs& inputs, MapSettings& settings, const PixelBox& box, int scale,
+                double now_s);
+    // Shows the map's picture in `box` of the context, as last drawn for that box.
+    void Paint(cairo_t* cr, const PixelBox& box) const;
+    // Update, then Paint.
     void Draw(cairo_t* cr, const MapInputs& inputs, MapSettings& settings, const PixelBox& box,
               int scale, double now_s);
     // The zoom after a wheel step: `factor` above 1 shows more detail.
     static double Zoomed(double nm_per_pixel, double factor);
 
 private:
-    struct Drawn {
-        std::size_t waypoints;
-        int to_wpt;
-        bool steering;
-        std::optional<double> nm_per_pixel;
-        bool track_up;
-        int width;
-        int height;
-        int scale;
-        friend bool operator==(const Drawn&, const Drawn&) = default;
-    };
     void Redraw(const MapInputs& inputs, MapSettings& settings, const PixelBox& box, int scale);
 
     moving_map::MapFonts fonts_;
     cairo_surface_t* picture_ = nullptr;
-    std::optional<Drawn> drawn_;
+    std::optional<MapShown> drawn_;
     double drawn_at_s_ = 0;
 };
 

@@ -19,8 +19,11 @@
 #include "panelhost/commands/command_line.h"
 #include "panelhost/commands/flight_options.h"
 #include "panelhost/commands/report_error.h"
+#include "panelhost/commands/window/face_painter.h"
 #include "panelhost/commands/window/flightgear_binding.h"
+#include "panelhost/commands/window/frame_tracker.h"
 #include "panelhost/commands/window/key_map.h"
+#include "panelhost/commands/window/picture_changes.h"
 #include "panelhost/commands/window/picture_names.h"
 #include "panelhost/commands/window/sdl_error.h"
 #include "panelhost/commands/window/strip_message.h"
@@ -29,6 +32,7 @@
 #include "panelhost/commands/window/window_layout.h"
 #include "panelhost/commands/window/window_options.h"
 #include "panelhost/drawing/panel_picture.h"
+#include "panelhost/drawing/picture.h"
 #include "panelhost/plan/flight_plan.h"
 #include "panelhost/plan/plan_error.h"
 #include "panelhost/geo/geodesic.h"
@@ -139,9 +143,9 @@ std::string Spoken(std::string_view control) {
 
 class WindowApp {
 public:
-    WindowApp(UnitSession& session, PanelPicture& panel, SDL_Window* window,
+    WindowApp(UnitSession& session, FacePainter& face, SDL_Window* window,
               const fs::path& work_dir, const FlightGearBinding* flightgear)
-        : session_(session), panel_(panel), window_(window), work_dir_(work_dir),
+        : session_(session), face_(face), window_(window), work_dir_(work_dir),
           flightgear_(flightgear),
           hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
           arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)) {
@@ -155,7 +159,7 @@ public:
     void Say(std::string message) {
         said_.push_back(message);
         message_.Say(std::move(message), Seconds());
-        dirty_ = true;
+        pending_ = true;
     }
 
     // The plan the window flies, named in its title.
@@ -163,37 +167,41 @@ public:
         SDL_SetWindowTitle(window_, WindowTitle(name).c_str());
     }
 
-    // Runs until Escape or the close button.
+    // Runs until Escape or the close button. A frame is drawn when something it shows changed,
+    // at most every kFramePeriod; the cycles that come faster than that (above 2x) run in one
+    // go before each frame rather than one by one as they fall due.
     void Run() {
         double last = Seconds();
         double next_frame = last;
+        double next_cycles = last;
         while (running_) {
-            const double now = Seconds();
-            double wait = session_.WallSecondsToNextCycle().value_or(kIdleWait);
-            if (const std::optional<double> change = message_.SecondsToChange(now)) {
-                wait = std::min(wait, *change);
-            }
-            if (dirty_) wait = std::min(wait, std::max(0.0, next_frame - now));
             SDL_Event event;
-            const int wait_ms = static_cast<int>(std::ceil(wait * 1000));
-            if (SDL_WaitEventTimeout(&event, wait_ms) != 0) {
+            const int wait_ms = WaitMilliseconds(Seconds(), next_frame, next_cycles);
+            const bool woke = SDL_WaitEventTimeout(&event, wait_ms) != 0;
+            const double start = Seconds();
+            // The cycles owed until now run before the input that woke the window is taken, so
+            // that a click lands on the cycle of its time.
+            if (session_.Advance(start - last) > 0) {
+                pending_ = true;
+                next_cycles = start + kFramePeriod;
+            }
+            last = start;
+            if (woke) {
                 HandleEvent(event);
                 while (SDL_PollEvent(&event) != 0) HandleEvent(event);
             }
-            const double start = Seconds();
-            if (session_.Advance(start - last) > 0) dirty_ = true;
-            if (message_.Opacity(start) != drawn_opacity_) dirty_ = true;
-            last = start;
             if (flightgear_ != nullptr && !flightgear_lost_) {
                 if (std::optional<std::string> lost = flightgear_->lost()) {
                     Say("FlightGear: " + *lost);
                     flightgear_lost_ = true;
                 }
             }
-            if (dirty_ && start >= next_frame) {
-                DrawAndShow(start);
-                stats_.Add(Seconds() - start);
-                next_frame = start + kFramePeriod;
+            if (start >= next_frame) {
+                pending_ = false;
+                if (DrawAndShow(start)) {
+                    stats_.Add(Seconds() - start);
+                    next_frame = start + kFramePeriod;
+                }
             }
         }
     }
@@ -203,6 +211,20 @@ public:
     const std::vector<std::string>& said() const { return said_; }
 
 private:
+    // Until the next cycle is due, but not before the cycles' next turn; until the strip's
+    // message changes, or a change already made can be drawn, but not before the next frame;
+    // at most kIdleWait while paused.
+    int WaitMilliseconds(double now, double next_frame, double next_cycles) const {
+        double wait = session_.WallSecondsToNextCycle().value_or(kIdleWait);
+        wait = std::max(wait, next_cycles - now);
+        const double to_frame = std::max(0.0, next_frame - now);
+        if (const std::optional<double> change = message_.SecondsToChange(now)) {
+            wait = std::min(wait, std::max(*change, to_frame));
+        }
+        if (pending_) wait = std::min(wait, to_frame);
+        return static_cast<int>(std::ceil(std::max(0.0, wait) * 1000));
+    }
+
     // The layout, and the canvas drawn into, for a window of this size.
     void Relayout(int width, int height) {
         const WindowLayout layout = LayoutForWindow(width, height);
@@ -217,7 +239,8 @@ private:
             cairo_image_surface_get_data(canvas_.get()), layout.width, layout.height, 32,
             cairo_image_surface_get_stride(canvas_.get()), SDL_PIXELFORMAT_RGB888));
         if (canvas_view_ == nullptr) throw SdlError(std::string("SDL: ") + SDL_GetError());
-        dirty_ = true;
+        frames_.Forget();
+        pending_ = true;
     }
 
     void HandleEvent(const SDL_Event& event) {
@@ -232,7 +255,7 @@ private:
                 if (held_key_ && *held_key_ == event.key.keysym.sym) {
                     session_.Release();
                     held_key_.reset();
-                    dirty_ = true;
+                    pending_ = true;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -243,13 +266,13 @@ private:
                             Worked(*control);
                         }
                     }
-                    dirty_ = true;
+                    pending_ = true;
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     session_.Release();
-                    dirty_ = true;
+                    pending_ = true;
                 }
                 break;
             case SDL_MOUSEMOTION:
@@ -270,7 +293,9 @@ private:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     Relayout(event.window.data1, event.window.data2);
                 }
-                dirty_ = true;
+                // Shown, exposed or resized: the window's pixels go to the display again.
+                show_whole_ = true;
+                pending_ = true;
                 break;
             default:
                 break;
@@ -280,7 +305,7 @@ private:
     void KeyDown(SDL_Keycode key) {
         const KeyBinding* binding = FindBinding(key);
         if (binding == nullptr) return;
-        dirty_ = true;
+        pending_ = true;
         switch (binding->action) {
             case WindowAction::kControl:
                 // A key on a repeating area is held like the mouse button until it goes up, and
@@ -352,7 +377,7 @@ private:
             map_settings_.nm_per_pixel = MapArea::Zoomed(*map_settings_.nm_per_pixel, factor);
             map_settings_.zoomed_by_hand = true;
         }
-        dirty_ = true;
+        pending_ = true;
     }
 
     void DropPlan(const char* file) {
@@ -366,26 +391,41 @@ private:
         }
     }
 
-    void DrawAndShow(double now) {
-        const flight::AircraftState aircraft = session_.aircraft().State();
+    // Draws the parts of the frame that changed and shows them; false when nothing changed.
+    bool DrawAndShow(double now) {
+        face_.ShowPressed(session_.shown_pressed());
         session_.host().Plot();
-        if (const std::optional<std::string_view> pressed = session_.shown_pressed()) {
-            panel_.PaintOver(*pressed);
-        }
-        drawn_opacity_ = message_.Opacity(now);
+        if (face_.Finish()) ++face_serial_;
+        const flight::AircraftState aircraft = session_.aircraft().State();
         FrameContent content{
-            &panel_.picture(),
+            &face_.picture(),
             MapInputs{&session_.Waypoints(), session_.to_wpt(),
                       aircraft.position, aircraft.heading_true_deg, aircraft.track_true_deg,
                       &session_.track(), session_.hold_steer_point()},
-            StatusLine(session_), message_.text(), drawn_opacity_, help_};
-        DrawFrame(canvas_.get(), layout_, content, fonts_, map_, map_settings_, now);
+            StatusLine(session_), message_.text(), message_.Opacity(now), help_};
+        if (map_.Update(content.map, map_settings_, layout_.map, layout_.scale, now)) ++map_serial_;
+        FrameShows shows{layout_.width, layout_.height, face_serial_, map_serial_, content.status,
+                         content.message, content.message_opacity, help_};
+        const FrameChanges changes = frames_.Changes(shows);
+        if (!changes.any() && !show_whole_ && !screenshot_) return false;
+
+        FrameParts parts;
+        parts.whole = changes.whole;
+        parts.map = changes.map;
+        parts.strip = changes.strip;
+        if (changes.face) parts.face = ChangedBoxes(face_shown_, face_.picture());
+        if (changes.whole || changes.face) face_shown_ = face_.picture();
+        std::vector<PixelBox> drawn =
+            DrawFrameParts(canvas_.get(), layout_, content, fonts_, map_, parts);
+        frames_.Drawn(shows);
         SDL_Surface* target = SDL_GetWindowSurface(window_);
-        if (target == nullptr || SDL_BlitSurface(canvas_view_.get(), nullptr, target, nullptr) != 0 ||
-            SDL_UpdateWindowSurface(window_) != 0) {
+        if (target != shown_surface_) show_whole_ = true;
+        if (show_whole_) drawn.assign(1, PixelBox{0, 0, layout_.width, layout_.height});
+        if (target == nullptr || !Show(target, drawn)) {
             throw SdlError(std::string("SDL: ") + SDL_GetError());
         }
-        dirty_ = false;
+        shown_surface_ = target;
+        show_whole_ = false;
         if (screenshot_) {
             screenshot_ = false;
             // A picture that cannot be saved is said in the strip; the session flies on.
@@ -395,6 +435,21 @@ private:
                 Say(std::string("picture not saved: ") + error.what());
             }
         }
+        return true;
+    }
+
+    // Copies the boxes of the canvas to the window's surface and sends them to the display.
+    bool Show(SDL_Surface* target, const std::vector<PixelBox>& boxes) {
+        std::vector<SDL_Rect> rects;
+        for (const PixelBox& box : boxes) {
+            const SDL_Rect rect{box.x, box.y, box.width, box.height};
+            SDL_Rect to = rect;   // SDL_BlitSurface writes the part it copied here
+            if (SDL_BlitSurface(canvas_view_.get(), &rect, target, &to) != 0) return false;
+            rects.push_back(rect);
+        }
+        if (rects.empty()) return true;
+        return SDL_UpdateWindowSurfaceRects(window_, rects.data(),
+                                            static_cast<int>(rects.size())) == 0;
     }
 
     // The pixels the window shows, as they went to the display, as a new numbered picture.
@@ -412,7 +467,7 @@ private:
     }
 
     UnitSession& session_;
-    PanelPicture& panel_;
+    FacePainter& face_;
     SDL_Window* window_;
     fs::path work_dir_;
     const FlightGearBinding* flightgear_;   // null: the simulated aircraft flies
@@ -426,11 +481,16 @@ private:
     MapArea map_;
     MapSettings map_settings_;
     StripMessage message_;
-    double drawn_opacity_ = -1;
+    FrameTracker frames_;
+    std::uint64_t face_serial_ = 0;
+    std::uint64_t map_serial_ = 0;
+    Picture face_shown_;                    // the face as the canvas shows it
+    SDL_Surface* shown_surface_ = nullptr;  // the window's surface the canvas was copied to
     std::vector<std::string> said_;
     FrameStats stats_;
     bool running_ = true;
-    bool dirty_ = true;
+    bool pending_ = true;      // something changed since the last look: look at the next frame
+    bool show_whole_ = true;   // the whole canvas goes to the display with the next frame
     bool help_ = false;
     bool screenshot_ = false;
     bool hand_shown_ = false;
@@ -507,7 +567,8 @@ int Run(const WindowOptions& options) {
                                     (plan_name.empty() ? std::string() : " on " + plan_name)}});
     }
     PanelPicture panel;
-    PanelHost host(module, &panel);
+    FacePainter face(panel);
+    PanelHost host(module, &face);
     std::optional<UnitSession> unit_session;
     if (flightgear) {
         unit_session.emplace(host, flightgear->aircraft(), flightgear->time(), work.path(),
@@ -527,7 +588,7 @@ int Run(const WindowOptions& options) {
     const PixelSize smallest = SmallestWindow();
     SDL_SetWindowMinimumSize(window.get(), smallest.width, smallest.height);
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
-    WindowApp app(session, panel, window.get(), work.path(),
+    WindowApp app(session, face, window.get(), work.path(),
                   flightgear ? &*flightgear : nullptr);
     if (flight_plan) {
         session.OpenPlan(*flight_plan);

@@ -27,25 +27,40 @@ void FillBox(cairo_t* cr, const PixelBox& box, Grey grey) {
     cairo_fill(cr);
 }
 
-// The face's pixels, each a square of `scale` window pixels; what falls outside the surface
-// (a window smaller than the face) is left out.
-void DrawFace(cairo_surface_t* surface, const PixelBox& box, int scale, const Picture& face) {
+// The pixels of a box of the face, each a square of `scale` window pixels; what falls outside
+// the surface (a window smaller than the face) is left out. Returns the window's box drawn.
+PixelBox DrawFace(cairo_surface_t* surface, const PixelBox& face_box, int scale,
+                  const Picture& face, const PixelBox& part) {
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    const int right = std::min(box.x + face.width() * scale, cairo_image_surface_get_width(surface));
-    const int bottom =
-        std::min(box.y + face.height() * scale, cairo_image_surface_get_height(surface));
-    for (int wy = box.y; wy < bottom; ++wy) {
+    const int left = face_box.x + part.x * scale;
+    const int top = face_box.y + part.y * scale;
+    const int right = std::min(face_box.x + (part.x + part.width) * scale,
+                               cairo_image_surface_get_width(surface));
+    const int bottom = std::min(face_box.y + (part.y + part.height) * scale,
+                                cairo_image_surface_get_height(surface));
+    for (int wy = top; wy < bottom; ++wy) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(wy) * stride);
-        const int y = (wy - box.y) / scale;
-        for (int wx = box.x; wx < right; ++wx) {
-            const Rgba& c = face.at((wx - box.x) / scale, y);
+        const int y = (wy - face_box.y) / scale;
+        for (int wx = left; wx < right; ++wx) {
+            const Rgba& c = face.at((wx - face_box.x) / scale, y);
             row[wx] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) |
                       std::uint32_t{c.b};
         }
     }
-    cairo_surface_mark_dirty(surface);
+    cairo_surface_mark_dirty_rectangle(surface, left, top, std::max(0, right - left),
+                                       std::max(0, bottom - top));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// A box cut to the surface; empty when none of it is on the surface.
+PixelBox OnSurface(const PixelBox& box, const WindowLayout& layout) {
+    const int left = std::max(box.x, 0);
+    const int top = std::max(box.y, 0);
+    const int right = std::min(box.x + box.width, layout.width);
+    const int bottom = std::min(box.y + box.height, layout.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 void SetFont(cairo_t* cr, cairo_font_face_t* face, double size) {
@@ -140,16 +155,52 @@ std::string StatusLine(const UnitSession& session) {
 void DrawFrame(cairo_surface_t* surface, const WindowLayout& layout, const FrameContent& content,
                const moving_map::MapFonts& fonts, MapArea& map, MapSettings& map_settings,
                double now_s) {
-    DrawFace(surface, layout.face, layout.scale, *content.face);
+    map.Update(content.map, map_settings, layout.map, layout.scale, now_s);
+    FrameParts whole;
+    whole.whole = true;
+    DrawFrameParts(surface, layout, content, fonts, map, whole);
+}
+
+std::vector<PixelBox> DrawFrameParts(cairo_surface_t* surface, const WindowLayout& layout,
+                                     const FrameContent& content,
+                                     const moving_map::MapFonts& fonts, const MapArea& map,
+                                     const FrameParts& parts) {
+    std::vector<PixelBox> drawn;
+    const auto keep = [&](const PixelBox& box) {
+        const PixelBox cut = OnSurface(box, layout);
+        if (cut.width > 0 && cut.height > 0) drawn.push_back(cut);
+    };
+    const bool under_help = content.help && !parts.whole;
+    if (parts.whole) {
+        DrawFace(surface, layout.face, layout.scale, *content.face,
+                 {0, 0, content.face->width(), content.face->height()});
+    } else if (!under_help) {
+        for (const PixelBox& box : parts.face) {
+            keep(DrawFace(surface, layout.face, layout.scale, *content.face, box));
+        }
+    }
     cairo_t* cr = cairo_create(surface);
-    const int face_bottom = layout.face.y + layout.face.height;
-    FillBox(cr, {0, face_bottom, layout.face.width, layout.strip.y - face_bottom},
-            kBlankBackground);
-    map.Draw(cr, content.map, map_settings, layout.map, layout.scale, now_s);
-    DrawStrip(cr, layout.strip, layout.scale, content, fonts);
-    if (content.help) DrawHelp(cr, layout, fonts);
+    if (parts.whole) {
+        const int face_bottom = layout.face.y + layout.face.height;
+        FillBox(cr, {0, face_bottom, layout.face.width, layout.strip.y - face_bottom},
+                kBlankBackground);
+    }
+    if (parts.whole || (parts.map && !under_help)) {
+        map.Paint(cr, layout.map);
+        keep(layout.map);
+    }
+    if (parts.whole || parts.strip) {
+        DrawStrip(cr, layout.strip, layout.scale, content, fonts);
+        keep(layout.strip);
+    }
+    if (parts.whole && content.help) DrawHelp(cr, layout, fonts);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+    if (parts.whole) {
+        drawn.clear();
+        keep({0, 0, layout.width, layout.height});
+    }
+    return drawn;
 }
 
 }  // namespace window
