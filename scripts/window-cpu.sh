@@ -24,25 +24,8 @@ done
 ((${#rates[@]})) || rates=(1 64)
 panelhost=$build_dir/panelhost/panelhost
 [ -x "$panelhost" ] || { echo "window-cpu.sh: $panelhost is missing; build it first" >&2; exit 2; }
-for program in Xvfb xdotool; do
-  command -v "$program" >/dev/null || { echo "window-cpu.sh: $program is missing (Debian: xvfb xdotool)" >&2; exit 2; }
-done
-
-number=90
-while [ -e /tmp/.X$number-lock ] || [ -e /tmp/.X11-unix/X$number ]; do number=$((number + 1)); done
-export DISPLAY=:$number
-work=$(mktemp -d)
-xvfb_pid=
-window_pid=
-cleanup() {
-  [ -n "$window_pid" ] && kill "$window_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb "$DISPLAY" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$number ] && break; sleep 0.05; done
+source "$source_dir/scripts/xvfb-screen.sh"
+xvfb_screen window-cpu.sh 90 1600x1000x24
 
 # Clock ticks of user and system time of a process, all its threads (fields 14 and 15).
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -24,25 +24,8 @@ if [ ! -x "$panelhost" ]; then
   echo "  cmake --build $build_dir --target panelhost" >&2
   exit 2
 fi
-for program in Xvfb xdotool; do
-  command -v "$program" >/dev/null || { echo "window-screenshot.sh: $program is missing (Debian: xvfb xdotool)" >&2; exit 2; }
-done
-
-number=80
-while [ -e /tmp/.X$number-lock ] || [ -e /tmp/.X11-unix/X$number ]; do number=$((number + 1)); done
-export DISPLAY=:$number
-work=$(mktemp -d)
-xvfb_pid=
-window_pid=
-cleanup() {
-  [ -n "$window_pid" ] && kill "$window_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb "$DISPLAY" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$number ] && break; sleep 0.05; done
+source "$source_dir/scripts/xvfb-screen.sh"
+xvfb_screen window-screenshot.sh 80 1600x1200x24
 
 # The clicks are not heard here: SDL's silent audio, not the machine's, which may have none.
 SDL_AUDIODRIVER=dummy "$panelhost" window "$source_dir/examples/sample-route.PLN" --dir "$work" \
