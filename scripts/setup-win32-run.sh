@@ -102,14 +102,15 @@ if ! apt-cache showsrc geographiclib >/dev/null 2>&1 || ! apt-cache showsrc geog
 fi
 
 if ((update_needed)); then
-  "${as_root[@]}" apt-get update -qq || fail "apt-get update (after adding i386 and deb-src)" "see above"
+  "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq || fail "apt-get update (after adding i386 and deb-src)" "see above"
 fi
 
 if ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q 'install ok installed' ||
    ! dpkg-query -W -f='${Status}' dpkg-dev 2>/dev/null | grep -q 'install ok installed'; then
   echo "Installing: wine32:i386 dpkg-dev"
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
-    wine32:i386 dpkg-dev || fail "installing wine32" "apt-get refused (see above)"
+  # Waits for another apt at work, as the installs beside it may be.
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 install \
+    -y -qq --no-install-recommends wine32:i386 dpkg-dev || fail "installing wine32" "apt-get refused (see above)"
 fi
 [ -x /usr/lib/wine/wine ] || fail "installing wine32" "/usr/lib/wine/wine is missing after the install"
 

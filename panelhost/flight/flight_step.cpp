@@ -2,6 +2,7 @@
 #include "panelhost/flight/flight_step.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -28,11 +29,18 @@ StepReport FlightStep::Cycle() {
 }
 
 int FlightStep::Advance(double simulated_seconds, double most_cycles_owed,
-                        const std::function<void(const StepReport&)>& each) {
+                        const std::function<bool(const StepReport&)>& each) {
     cycles_owed_ =
         std::min(cycles_owed_ + simulated_seconds * TICKS_PER_SECOND, most_cycles_owed);
     int ran = 0;
-    for (; cycles_owed_ >= 1; cycles_owed_ -= 1, ++ran) each(Cycle());
+    while (cycles_owed_ >= 1) {
+        cycles_owed_ -= 1;
+        ++ran;
+        if (!each(Cycle())) {
+            cycles_owed_ -= std::floor(cycles_owed_);
+            break;
+        }
+    }
     return ran;
 }
 

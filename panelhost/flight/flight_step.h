@@ -34,9 +34,10 @@ public:
     StepReport Cycle();
     // Owes the unit `simulated_seconds` more, TICKS_PER_SECOND cycles a second, a fraction of a
     // cycle carried to the next call; owing more than `most_cycles_owed`, it drops the rest. Runs
-    // the whole cycles owed, handing each report to `each`, and returns how many ran.
+    // the whole cycles owed, handing each report to `each`, and returns how many ran. When `each`
+    // returns false, no more run: the whole cycles still owed are dropped.
     int Advance(double simulated_seconds, double most_cycles_owed,
-                const std::function<void(const StepReport&)>& each);
+                const std::function<bool(const StepReport&)>& each);
     // The fraction of a cycle owed after Advance, [0, 1).
     double cycles_owed() const { return cycles_owed_; }
 

@@ -2,6 +2,8 @@
 #include "panelhost/flightgear/flightgear_aircraft.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "panelhost/flight/unit_panel.h"
 
@@ -96,13 +98,17 @@ double FlightGearAircraft::TakeFrames() {
             if (frame->sim_time_s == frame->sim_time_s) frame_ = *frame;
         }
     } catch (const BridgeError& e) {
-        lost_ = e.what();
+        if (!TakeRestarted(e.what())) lost_ = e.what();
         return 0;
     }
     // FlightGear set back in time (a reset) owes the unit nothing until it has caught up.
     const double flown_s = std::max(0.0, frame_.sim_time_s - taken_s_);
     taken_s_ = std::max(taken_s_, frame_.sim_time_s);
     return flown_s;
+}
+
+void FlightGearAircraft::Wait(double /*wall_seconds*/) {
+    WaitFor(std::nextafter(frame_.sim_time_s - start_s_, std::numeric_limits<double>::infinity()));
 }
 
 void FlightGearAircraft::SetSpeedUp(double factor) {

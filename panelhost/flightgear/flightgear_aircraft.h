@@ -12,6 +12,7 @@
 #include "panelhost/flight/aircraft_state.h"
 #include "panelhost/flight/flight_clock.h"
 #include "panelhost/flightgear/bridge.h"
+#include "panelhost/flightgear/speed_up.h"
 
 namespace flightgear {
 
@@ -27,9 +28,13 @@ public:
 
 class FlightGearAircraft : public flight::AircraftSource, public flight::FlightClock {
 public:
+    // How often a flight that waits on nothing else looks for FlightGear's frames: its rate.
+    static constexpr double kPollSeconds = 1.0 / 60;
+
     // The flight starts at FlightGear's next frame. Throws BridgeError as Bridge::NextSample.
-    // `bridge` and `restarter` outlive the aircraft. With a restarter, WaitFor asks it for
-    // another FlightGear when this one goes, and the flight's time goes on from the last frame.
+    // `bridge` and `restarter` outlive the aircraft. With a restarter, a FlightGear that goes
+    // while frames are taken or waited for is replaced by another, and the flight's time goes
+    // on from the last frame.
     explicit FlightGearAircraft(Bridge& bridge, Restarter* restarter = nullptr);
 
     flight::AircraftState State() const override;
@@ -40,16 +45,25 @@ public:
     void Follow(std::optional<int> heading_bug, double seconds) override;
     // Takes FlightGear's frames until one is `time_s` simulated seconds past the start. Returns
     // why not, once FlightGear has gone or stopped answering and no other one took its place.
-    std::optional<std::string> WaitFor(double time_s) override;
-
+    std::optional<std::string> WaitFor(double time_s);
     // The simulated seconds FlightGear has flown since the last call (or the start), from the
     // frames that came meanwhile, without waiting: 0 when none came. 0 once FlightGear has gone.
     double TakeFrames();
     // FlightGear's rate and pause, as the time keys of a window set them.
     void SetSpeedUp(double factor);
     void SetPaused(bool paused);
-    // Why FlightGear can no longer be flown, once it has gone; nothing before.
-    const std::optional<std::string>& lost() const { return lost_; }
+
+    // FlightGear's time as the flight's clock: the frames taken whenever the flight asks (the
+    // wall time and rate play no part, FlightGear flies at the rate it was set), a wait for its
+    // next frame, and the rate and pause passed on.
+    double Elapsed(double /*wall_seconds*/, int /*rate*/) override { return TakeFrames(); }
+    double WallSecondsToNextCycle(double, int) const override { return kPollSeconds; }
+    void Wait(double /*wall_seconds*/) override;
+    void RateChanged(int rate) override { SetSpeedUp(rate); }
+    void PauseChanged(bool paused) override { SetPaused(paused); }
+    int most_rate() const override { return kMostSpeedUp; }
+    std::optional<std::string> lost() const override { return lost_; }
+
 
     const Sample& frame() const { return frame_; }
     // FlightGear's simulated time at the flight's start (of the FlightGear now flying).

@@ -11,8 +11,9 @@
 namespace fly {
 namespace {
 
-// Takes the plan into its waypoint file on a PLAN click, then sends a fixed heading bug for a
-// number of cycles after HOLD and none afterwards.
+// Takes the plan into its waypoint file on a PLAN click (the route's two waypoints, in radians
+// to within 1e-12), then sends a fixed heading bug for a number of cycles after HOLD and none
+// afterwards.
 class ScriptedUnit : public flight::UnitPanel {
 public:
     ScriptedUnit(const std::filesystem::path& dir, long steering_cycles)
@@ -22,8 +23,8 @@ public:
     void Cycle() override { cycles_after_hold_ += hold_ ? 1 : 0; }
     void Click(std::string_view control) override {
         if (control == "PLAN") {
-            std::ofstream(dir_ / "WAYPOINTS.DAT") << "1 0.82030475 2.13506127\n"
-                                                    "2 0.81448757 2.12057504\n";
+            std::ofstream(dir_ / "WAYPOINTS.DAT") << "1 0.820304748437 2.135061273965\n"
+                                                    "2 0.814487566040 2.120575041173\n";
         }
         if (control == "HOLD") hold_ = true;
     }

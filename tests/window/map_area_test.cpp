@@ -26,7 +26,7 @@ TEST(MapArea, ItsZoomShowsTheWholeSampleRouteFromEveryWaypoint) {
     cairo_t* cr = cairo_create(surface);
 
     // Drawn first with the aircraft at the first waypoint, as the window starts.
-    const std::vector<geo::GeoPoint> track;
+    const std::vector<flight::TrackSample> track;
     window::MapArea map;
     window::MapSettings settings;
     map.Draw(cr, window::MapInputs{&route, 2, route.front(), 120, 120, &track, {}}, settings, box, 1,
@@ -51,16 +51,16 @@ TEST(MapArea, ItsZoomShowsTheWholeSampleRouteFromEveryWaypoint) {
     }
 }
 
-// The pixels of the map drawn in a box of the given size at a scale, as 0x00RRGGBB.
-std::vector<std::uint32_t> MapPixels(const std::vector<plan::Waypoint>& route, int size,
-                                     int scale) {
+// The pixels of the map `map` draws of `route` with `track` in a box of the given size at a
+// scale, the aircraft at the route's second waypoint, as 0x00RRGGBB.
+std::vector<std::uint32_t> Drawn(window::MapArea& map, window::MapSettings& settings,
+                                 const std::vector<plan::Waypoint>& route,
+                                 const std::vector<flight::TrackSample>& track, int size,
+                                 int scale, double now_s = 0) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size);
     cairo_t* cr = cairo_create(surface);
-    const std::vector<geo::GeoPoint> track = {route[0], route[1]};
-    window::MapArea map;
-    window::MapSettings settings;
     map.Draw(cr, window::MapInputs{&route, 3, route[1], 120, 120, &track, {}}, settings,
-             PixelBox{0, 0, size, size}, scale, 0);
+             PixelBox{0, 0, size, size}, scale, now_s);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     std::vector<std::uint32_t> pixels;
@@ -72,6 +72,48 @@ std::vector<std::uint32_t> MapPixels(const std::vector<plan::Waypoint>& route, i
     }
     cairo_surface_destroy(surface);
     return pixels;
+}
+
+std::vector<std::uint32_t> MapPixels(const std::vector<plan::Waypoint>& route, int size,
+                                     int scale) {
+    const std::vector<flight::TrackSample> track = {{0, route[0], 120, 450, 2},
+                                                    {1, route[1], 120, 450, 3}};
+    window::MapArea map;
+    window::MapSettings settings;
+    return Drawn(map, settings, route, track, size, scale);
+}
+
+// The map keeps the track it was given and appends what the session's track gained since; when
+// the session thins its track, the map takes it anew. Either way it draws what a map given the
+// whole track at once draws.
+TEST(MapArea, DrawsTheTrackItAppendedToAsAMapGivenItWhole) {
+    const std::vector<plan::Waypoint> route =
+        plan::ReadFlightPlan(INS_SOURCE_DIR "/examples/sample-route.PLN").waypoints;
+    std::vector<flight::TrackSample> track;
+    for (int i = 0; i <= 40; ++i) {
+        const double f = i / 40.0;
+        // Zigzag: every other sample 0.8 NM east, so that a thinned track draws another line.
+        const geo::GeoPoint at{route[0].lat_deg + f * (route[1].lat_deg - route[0].lat_deg),
+                               route[0].lon_deg + f * (route[1].lon_deg - route[0].lon_deg) +
+                                   (i % 2) * 0.02};
+        track.push_back({static_cast<double>(i), at, 120, 450, 2});
+    }
+    const auto whole = [&](const std::vector<flight::TrackSample>& given) {
+        window::MapArea fresh;
+        window::MapSettings settings{0.1, false, false};
+        return Drawn(fresh, settings, route, given, 320, 1);
+    };
+    std::vector<flight::TrackSample> thinned;
+    for (std::size_t i = 0; i < track.size(); i += 2) thinned.push_back(track[i]);
+
+    window::MapArea map;
+    window::MapSettings settings{0.1, false, false};
+    const std::vector<flight::TrackSample> first(track.begin(), track.begin() + 30);
+    Drawn(map, settings, route, first, 320, 1, 0);
+    EXPECT_EQ(Drawn(map, settings, route, track, 320, 1, 1), whole(track)) << "appended";
+    EXPECT_EQ(Drawn(map, settings, route, thinned, 320, 1, 2), whole(thinned)) << "thinned";
+    EXPECT_NE(whole(thinned), whole(track)) << "the thinned track draws the same line";
+    EXPECT_NE(whole(first), whole(track)) << "the track gained draws nothing";
 }
 
 // At 2x the map in a box twice as wide is the 1x map with every pixel a 2x2 square, give or

@@ -35,7 +35,7 @@ std::vector<Rgb> DrawnWithHelp(const WindowLayout& layout) {
     }
     const std::vector<plan::Waypoint> route =
         plan::ReadFlightPlan(INS_SOURCE_DIR "/examples/sample-route.PLN").waypoints;
-    const std::vector<geo::GeoPoint> track;
+    const std::vector<flight::TrackSample> track;
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout.width, layout.height);
     const moving_map::MapFonts fonts;
@@ -168,7 +168,7 @@ struct Shown {
         plan::ReadFlightPlan(INS_SOURCE_DIR "/examples/sample-route.PLN").waypoints;
     int to_wpt = 2;
     geo::GeoPoint aircraft = route[0];
-    std::vector<geo::GeoPoint> track = {route[0]};
+    std::vector<flight::TrackSample> track = {{0, route[0], 120, 450, 2}};
     std::string status = "00:01:00   1x   TAS 450   GS 450";
     std::string message = "sample-route.PLN: 13 waypoints";
     double opacity = 1;
@@ -230,7 +230,7 @@ const std::vector<PartsCase> kPartsCases = {
     {"the_to_waypoint", {}, [](Shown& s) { s.to_wpt = 3; }},
     {"the_aircraft_moved", {}, [](Shown& s) {
          s.aircraft = geo::GeoPoint{s.aircraft.lat_deg - 0.2, s.aircraft.lon_deg + 0.2};
-         s.track.push_back(s.aircraft);
+         s.track.push_back({60, s.aircraft, 120, 450, 2});
      }},
     {"every_part", {}, [](Shown& s) {
          s.Paint(0, 0, 350, 2);

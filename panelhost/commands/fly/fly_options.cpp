@@ -4,6 +4,7 @@
 #include "panelhost/commands/command_error.h"
 #include "panelhost/commands/flight_options.h"
 #include "panelhost/commands/fly/flightgear_flight.h"
+#include "panelhost/flightgear/speed_up.h"
 
 namespace fly {
 
@@ -72,8 +73,8 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
             options.flightgear = value();
             CheckFlightGearEndpoint(*options.flightgear);
         } else if (word == "--speed-up") {
-            // Above 8 FlightGear's frames grow too long for its 172 to fly steadily.
-            options.speed_up = commands::OptionNumber(word, value(), 0.25, 8);
+            options.speed_up =
+                commands::OptionNumber(word, value(), 0.25, flightgear::kMostSpeedUp);
             speed_up_given = true;
         } else if (word == "--restart-dir") {
             options.restart_dir = value();

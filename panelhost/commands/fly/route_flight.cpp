@@ -3,17 +3,17 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
+#include <limits>
 
 #include "host/host_units.h"
 #include "host/panel_interface.h"
 #include "host/unit_files.h"
 #include "panelhost/commands/command_error.h"
 #include "panelhost/commands/fly/progress.h"
+#include "panelhost/flight/flight_session.h"
 #include "panelhost/flight/flight_step.h"
-#include "panelhost/flight/host_feed.h"
 #include "panelhost/flight/route.h"
-#include "panelhost/flight/steer_point.h"
+#include "panelhost/flight/wall_clock.h"
 #include "panelhost/geo/geodesic.h"
 
 namespace fly {
@@ -109,33 +109,12 @@ std::filesystem::path SnapshotPath(const std::filesystem::path& dir, double time
     return dir / name;
 }
 
-// Cycles run as fast as they can, or by the wall clock from the first one on.
-class OwnClock : public flight::FlightClock {
-public:
-    explicit OwnClock(bool realtime) : realtime_(realtime) {}
-    std::optional<std::string> WaitFor(double time_s) override {
-        if (realtime_) {
-            std::this_thread::sleep_until(start_ + std::chrono::duration<double>(time_s));
-        }
-        return std::nullopt;
-    }
-
-private:
-    bool realtime_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
-
-TrackSample TrackAt(double time_s, const flight::StepReport& report) {
-    return {time_s, report.fed.position, report.fed.heading_true_deg,
-            report.fed.ground_speed_kt, report.to_wpt};
-}
-
-// The flight after the unit's set-up: a cycle whenever the clock lets one run, until the last
-// waypoint is passed, HOLD lets go, the time runs out or the aircraft's source goes.
+// The flight after the unit's set-up: the cycles the clock owes, until the last waypoint is
+// passed, HOLD lets go, the time runs out or the aircraft's source goes.
 FlightResult FlyRoute(UnitPanel& panel, const std::vector<Waypoint>& route,
                       flight::AircraftSource& aircraft, flight::FlightClock& clock,
                       const FlightSettings& settings, ProgressPrinter& printer) {
-    flight::FlightStep step(panel, aircraft);
+    flight::FlightSession session(panel, aircraft, clock, settings.work_dir);
     FlightResult result{FlightEnd::kMaxHours, 0, 0, flight::FlightStats(route), {}, {}, {}, {}};
     const long max_cycles = std::lround(settings.max_hours * SECONDS_PER_HOUR * kCyclesPerSecond);
     const long progress_cycles = std::lround(printer.interval_s() * kCyclesPerSecond);
@@ -144,38 +123,33 @@ FlightResult FlyRoute(UnitPanel& panel, const std::vector<Waypoint>& route,
     DisplayReader reader;
     ProgressSample sample{};
     std::size_t passages_shown = 0;
-    flight::StepReport step_report{};
-    flight::SteerPoint steer_point;
-
-    while (true) {
-        const long cycle = step.cycles();
-        const double time_s = step.simulated_seconds();
-        if (std::optional<std::string> lost = clock.WaitFor(time_s)) {
-            result.end = FlightEnd::kAircraftLost;
-            result.lost_reason = *lost;
-            break;
+    bool ended = false;
+    const auto end = [&](FlightEnd how) {
+        result.end = how;
+        ended = true;
+    };
+    const auto lost = [&] {
+        if (std::optional<std::string> why = clock.lost()) {
+            result.lost_reason = *why;
+            end(FlightEnd::kAircraftLost);
         }
-        if (cycle % progress_cycles == 0 && !reader.busy()) reader.Start(panel);
-        step_report = step.Cycle();
-        const flight::AircraftState& fed = step_report.fed;
-        const int to_wpt = step_report.to_wpt;
-        if (step_report.heading_bug) result.heading_bug = step_report.heading_bug;
-        steer_point.Follow(to_wpt, route);
-        result.hold_steer_point = step_report.heading_bug
-                                      ? std::optional<geo::GeoPoint>(steer_point.position())
-                                      : std::nullopt;
+        return ended;
+    };
 
-        if (cycle % kCyclesPerSecond == 0) result.track.push_back(TrackAt(time_s, step_report));
+    // Each cycle's report, the cycle being the one that ran as number `report.cycle - 1` from 0.
+    const auto after_cycle = [&](const flight::StepReport& report) {
+        const long cycle = report.cycle - 1;
+        const double time_s = report.time_s;
         const double flown_nm =
-            cycle == 0 ? 0 : fed.ground_speed_kt * kCycleSeconds / SECONDS_PER_HOUR;
-        result.stats.Record({time_s, fed.position, to_wpt}, flown_nm);
+            cycle == 0 ? 0 : report.fed.ground_speed_kt * kCycleSeconds / SECONDS_PER_HOUR;
+        result.stats.Record({time_s, report.fed.position, report.to_wpt}, flown_nm);
         for (; passages_shown < result.stats.passages().size(); ++passages_shown) {
             printer.PassageRow(result.stats.passages()[passages_shown],
                                static_cast<int>(route.size()));
         }
         if (reader.AfterCycle(panel, sample)) {
             sample.time_s = time_s;
-            sample.to_wpt = to_wpt;
+            sample.to_wpt = report.to_wpt;
             printer.Progress(sample);
         }
         if (snapshot_cycles > 0 && cycle > 0 && cycle % snapshot_cycles == 0) {
@@ -184,24 +158,34 @@ FlightResult FlyRoute(UnitPanel& panel, const std::vector<Waypoint>& route,
 
         result.time_s = time_s;
         if (result.stats.reached_last()) {
-            result.end = FlightEnd::kReachedLast;
-            break;
+            end(FlightEnd::kReachedLast);
+        } else if (!report.heading_bug) {
+            end(FlightEnd::kHoldReleased);
+        } else if (cycle >= max_cycles) {
+            end(FlightEnd::kMaxHours);
+        } else if (!lost() && report.cycle % progress_cycles == 0 && !reader.busy()) {
+            reader.Start(panel);
         }
-        if (!step_report.heading_bug) {
-            result.end = FlightEnd::kHoldReleased;
-            break;
-        }
-        if (cycle >= max_cycles) {
-            result.end = FlightEnd::kMaxHours;
-            break;
-        }
+        return !ended;
+    };
+
+    reader.Start(panel);
+    auto wall_before = std::chrono::steady_clock::now();
+    while (!ended) {
+        if (const std::optional<double> wait = session.WallSecondsToNextCycle()) clock.Wait(*wait);
+        if (lost()) break;
+        const auto now = std::chrono::steady_clock::now();
+        session.Advance(std::chrono::duration<double>(now - wall_before).count(),
+                        std::numeric_limits<double>::infinity(), after_cycle);
+        wall_before = now;
     }
     result.wall_s =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
     // The flight ends with the state the last cycle took, not the one the step moved on to.
-    if (step.cycles() > 0 && result.track.back().time_s != result.time_s) {
-        result.track.push_back(TrackAt(result.time_s, step_report));
-    }
+    session.EndTrack();
+    result.track = session.track();
+    result.heading_bug = session.heading_bug();
+    result.hold_steer_point = session.hold_steer_point();
     printer.Line("");
     return result;
 }
@@ -214,7 +198,10 @@ FlightResult Fly(UnitPanel& panel, std::vector<Waypoint> route, const FlightSett
     const Aircraft at_plan_start = AtStart(settings.aircraft, route);
     route = SetUpUnit(panel, at_plan_start, std::move(route), settings, printer);
     Aircraft aircraft = AtStart(settings.aircraft, route);
-    OwnClock clock(settings.realtime);
+    flight::WallClock wall_clock;
+    flight::FastClock fast_clock;
+    flight::FlightClock& clock =
+        settings.realtime ? static_cast<flight::FlightClock&>(wall_clock) : fast_clock;
     return FlyRoute(panel, route, aircraft, clock, settings, printer);
 }
 

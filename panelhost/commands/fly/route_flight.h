@@ -13,6 +13,7 @@
 #include "panelhost/flight/aircraft.h"
 #include "panelhost/flight/aircraft_state.h"
 #include "panelhost/flight/flight_clock.h"
+#include "panelhost/flight/flight_session.h"
 #include "panelhost/flight/flight_stats.h"
 #include "panelhost/plan/plan_lines.h"
 #include "panelhost/flight/unit_panel.h"
@@ -32,13 +33,7 @@ struct FlightSettings {
 
 enum class FlightEnd { kReachedLast, kHoldReleased, kMaxHours, kAircraftLost };
 
-struct TrackSample {
-    double time_s;
-    geo::GeoPoint position;
-    double heading_deg;
-    double ground_speed_kt;
-    int to_wpt;
-};
+using flight::TrackSample;
 
 struct FlightResult {
     FlightEnd end;

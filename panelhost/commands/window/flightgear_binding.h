@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "panelhost/commands/window/session_time.h"
+#include "panelhost/flight/flight_clock.h"
 #include "panelhost/flight/aircraft_state.h"
 
 namespace window {
@@ -23,7 +23,7 @@ public:
     FlightGearBinding& operator=(const FlightGearBinding&) = delete;
 
     flight::AircraftSource& aircraft();
-    SessionTime& time();
+    flight::FlightClock& time();
     // Why FlightGear can no longer be flown, once it has gone.
     std::optional<std::string> lost() const;
 

@@ -18,7 +18,7 @@ flight::AircraftSource& FlightGearBinding::aircraft() {
     throw commands::CommandError("no FlightGear");
 }
 
-SessionTime& FlightGearBinding::time() { throw commands::CommandError("no FlightGear"); }
+flight::FlightClock& FlightGearBinding::time() { throw commands::CommandError("no FlightGear"); }
 
 std::optional<std::string> FlightGearBinding::lost() const { return std::nullopt; }
 

@@ -25,7 +25,7 @@ MapShown Shown(const MapInputs& inputs, const MapSettings& settings, const Pixel
     shown.heading_true_deg = inputs.heading_true_deg;
     shown.track_true_deg = inputs.track_true_deg;
     shown.track_points = inputs.track->size();
-    if (!inputs.track->empty()) shown.last_track_point = inputs.track->back();
+    if (!inputs.track->empty()) shown.last_track_point = inputs.track->back().position;
     shown.nm_per_pixel = settings.nm_per_pixel.value_or(1.0);
     shown.track_up = settings.track_up;
     shown.width = box.width;
@@ -70,13 +70,13 @@ void MapArea::Redraw(const MapInputs& inputs, MapSettings& settings, const Pixel
     // bottom edge is cut off.
     const int width = (box.width + scale - 1) / scale;
     const int height = (box.height + scale - 1) / scale;
-    moving_map::MapScene scene;
+    moving_map::MapScene& scene = scene_;
     scene.route.assign(inputs.waypoints->begin(), inputs.waypoints->end());
     scene.to_index = inputs.to_wpt >= 1 && inputs.to_wpt <= static_cast<int>(scene.route.size())
                          ? inputs.to_wpt - 1
                          : -1;
     scene.aircraft = moving_map::AircraftMark{inputs.aircraft, inputs.heading_true_deg};
-    scene.track = *inputs.track;
+    TakeTrack(*inputs.track);
     scene.steer_point = inputs.steer_point;
 
     if (!settings.nm_per_pixel && !scene.route.empty()) {
@@ -100,6 +100,19 @@ void MapArea::Redraw(const MapInputs& inputs, MapSettings& settings, const Pixel
     cairo_scale(cr, scale, scale);
     moving_map::DrawMap(cr, fonts_, scene, view);
     cairo_destroy(cr);
+}
+
+void MapArea::TakeTrack(const std::vector<flight::TrackSample>& track) {
+    // The track only grows, but for the times it thins itself: then its samples are taken anew.
+    if (track_taken_ > track.size() ||
+        (track_taken_ > 0 && track[track_taken_ - 1].time_s != taken_end_s_)) {
+        scene_.track.clear();
+        track_taken_ = 0;
+    }
+    for (; track_taken_ < track.size(); ++track_taken_) {
+        scene_.track.push_back(track[track_taken_].position);
+    }
+    if (track_taken_ > 0) taken_end_s_ = track[track_taken_ - 1].time_s;
 }
 
 double MapArea::Zoomed(double nm_per_pixel, double factor) {

@@ -11,9 +11,11 @@
 #include "host/elements.h"
 #include "panelhost/commands/window/map_redraw.h"
 #include "panelhost/commands/window/unit_session.h"
+#include "panelhost/flight/flight_session.h"
 #include "panelhost/plan/plan_lines.h"
 #include "panelhost/geo/geo_point.h"
 #include "panelhost/map/map_fonts.h"
+#include "panelhost/map/map_scene.h"
 
 namespace window {
 
@@ -23,7 +25,7 @@ struct MapInputs {
     geo::GeoPoint aircraft;
     double heading_true_deg;
     double track_true_deg;                         // shown up in track up
-    const std::vector<geo::GeoPoint>* track;
+    const std::vector<flight::TrackSample>* track;
     std::optional<geo::GeoPoint> steer_point;       // where HOLD steers; empty when it does not
 };
 
@@ -60,8 +62,13 @@ public:
 
 private:
     void Redraw(const MapInputs& inputs, MapSettings& settings, const PixelBox& box, int scale);
+    // Appends the samples of `track` the scene does not have yet.
+    void TakeTrack(const std::vector<flight::TrackSample>& track);
 
     moving_map::MapFonts fonts_;
+    moving_map::MapScene scene_;   // the track appended to as it grows
+    std::size_t track_taken_ = 0;
+    double taken_end_s_ = 0;       // the time of the last sample taken
     cairo_surface_t* picture_ = nullptr;
     std::optional<MapShown> drawn_;
     double drawn_at_s_ = 0;

@@ -12,7 +12,6 @@
 #include "host/unit_files.h"
 #include "panel/face_table.h"
 #include "panelhost/commands/window/window_options.h"
-#include "panelhost/flight/route.h"
 #include "panelhost/plan/work_copy.h"
 #include "panelhost/modulehost/mouse_areas.h"
 
@@ -21,9 +20,8 @@ namespace fs = std::filesystem;
 namespace window {
 namespace {
 
-// A track point every two simulated seconds; past the limit every other point is dropped.
-constexpr long kTrackEveryCycles = 2 * TICKS_PER_SECOND;
-constexpr std::size_t kMostTrackPoints = 20000;
+// The track keeps a sample a simulated second; past the limit it keeps every other one.
+constexpr std::size_t kMostTrackSamples = 20000;
 // A frame that comes late runs at most a quarter of a second's worth of cycles at 64x; the
 // rest is dropped rather than piled onto the next frame.
 constexpr double kMostCyclesOwed = 64 * TICKS_PER_SECOND / 4.0;
@@ -33,14 +31,16 @@ constexpr double kMostCyclesOwed = 64 * TICKS_PER_SECOND / 4.0;
 UnitSession::UnitSession(PanelHost& host, const flight::Aircraft& aircraft,
                          const fs::path& work_dir, SessionRecorder* recorder)
     : host_(host), unit_(host, nullptr, recorder), own_aircraft_(aircraft),
-      aircraft_(*own_aircraft_), time_(wall_clock_), work_dir_(work_dir) {
+      flight_(unit_, *own_aircraft_, wall_clock_, work_dir, kMostTrackSamples),
+      work_dir_(work_dir) {
     Start();
 }
 
-UnitSession::UnitSession(PanelHost& host, flight::AircraftSource& aircraft, SessionTime& time,
-                         const fs::path& work_dir, SessionRecorder* recorder)
-    : host_(host), unit_(host, nullptr, recorder), aircraft_(aircraft), time_(time),
-      work_dir_(work_dir) {
+UnitSession::UnitSession(PanelHost& host, flight::AircraftSource& aircraft,
+                         flight::FlightClock& time, const fs::path& work_dir,
+                         SessionRecorder* recorder)
+    : host_(host), unit_(host, nullptr, recorder),
+      flight_(unit_, aircraft, time, work_dir, kMostTrackSamples), work_dir_(work_dir) {
     Start();
 }
 
@@ -51,38 +51,21 @@ void UnitSession::Start() {
     Cycle();
 }
 
-void UnitSession::Cycle() { Keep(step_.Cycle()); }
-
-void UnitSession::Keep(const flight::StepReport& report) {
-    if (hold_.Take(wall_s_)) {
-        unit_.RepeatHeld();
-        InputGiven();
-    }
-    if (report.to_changed) to_changes_.push_back({report.cycle, report.to_wpt});
-    // The unit writes its waypoint file only in answer to an input (an import, a keyed
-    // waypoint), within the cycle after it; other changes are seen once an advance.
-    if (cycles_to_look_ > 0) {
-        --cycles_to_look_;
-        Waypoints();
-    }
-    steer_point_.Follow(report.to_wpt, waypoints_);
-    if (report.cycle % kTrackEveryCycles == 1) {
-        track_.push_back(aircraft_.State().position);
-        if (track_.size() > kMostTrackPoints) {
-            std::vector<geo::GeoPoint> thinned;
-            for (std::size_t i = 0; i < track_.size(); i += 2) thinned.push_back(track_[i]);
-            track_ = std::move(thinned);
-        }
-    }
+void UnitSession::Cycle() {
+    flight_.Cycle();
+    AfterCycle();
 }
 
-std::optional<geo::GeoPoint> UnitSession::hold_steer_point() const {
-    if (!hold_steers()) return std::nullopt;
-    return steer_point_.position();
+bool UnitSession::AfterCycle() {
+    if (hold_.Take(wall_s_)) {
+        unit_.RepeatHeld();
+        flight_.InputGiven();
+    }
+    return true;
 }
 
 const MouseArea* UnitSession::ClickAt(PixelPoint point) {
-    if (paused_) {
+    if (paused()) {
         shown_pressed_.reset();
         if (const std::optional<std::string_view> control = ControlAt(point)) {
             for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
@@ -94,7 +77,7 @@ const MouseArea* UnitSession::ClickAt(PixelPoint point) {
         return host_.AreaAt(point);
     }
     const MouseArea* area = unit_.ClickAt(point);
-    InputGiven();
+    flight_.InputGiven();
     if (area != nullptr && (area->mouse_flags & MOUSE_REPEAT) != 0) {
         hold_.Press(wall_s_);
     } else {
@@ -114,7 +97,7 @@ int UnitSession::autopilot_heading() const {
     if (hold_steers() && heading_bug()) {
         heading = *heading_bug();
     } else {
-        const flight::AircraftState state = aircraft_.State();
+        const flight::AircraftState state = aircraft().State();
         heading = state.heading_true_deg - state.magvar_deg;
     }
     const long whole = std::lround(heading) % 360;
@@ -140,7 +123,7 @@ void UnitSession::OpenPlan(const plan::FlightPlan& flight_plan) {
     plan::CopyToWorkDirectory(flight_plan, work_dir_);
     // Recorded once the copy has taken, so a refused copy leaves no import in the recording.
     unit_.ImportPlan(flight_plan.bytes);
-    InputGiven();
+    flight_.InputGiven();
 }
 
 bool UnitSession::HasPlanFile() const {
@@ -160,54 +143,20 @@ bool UnitSession::HasPlanFile() const {
 
 int UnitSession::Advance(double wall_seconds) {
     wall_s_ += wall_seconds;
-    // A simulator's time is taken even while paused here, so that none piles up meanwhile.
-    const double elapsed = time_.Elapsed(wall_seconds, rate_);
-    if (paused_) return 0;
-    Waypoints();
-    return step_.Advance(elapsed, kMostCyclesOwed,
-                         [this](const flight::StepReport& report) { Keep(report); });
-}
-
-std::optional<double> UnitSession::WallSecondsToNextCycle() const {
-    if (paused_) return std::nullopt;
-    return time_.WallSecondsToNextCycle(step_.cycles_owed(), rate_);
-}
-
-void UnitSession::SetRate(int rate) {
-    if (rate > time_.most_rate() ||
-        std::find(std::begin(kRates), std::end(kRates), rate) == std::end(kRates)) {
-        return;
-    }
-    rate_ = rate;
-    time_.RateChanged(rate_);
+    return flight_.Advance(wall_seconds, kMostCyclesOwed,
+                           [this](const flight::StepReport&) { return AfterCycle(); });
 }
 
 void UnitSession::Faster() {
-    const auto at = std::find(std::begin(kRates), std::end(kRates), rate_);
-    if (at != std::end(kRates) && std::next(at) != std::end(kRates)) SetRate(*std::next(at));
+    const auto* const end = std::end(flight::kRates);
+    const auto* const at = std::find(std::begin(flight::kRates), end, rate());
+    if (at != end && std::next(at) != end) SetRate(*std::next(at));
 }
 
 void UnitSession::Slower() {
-    const auto at = std::find(std::begin(kRates), std::end(kRates), rate_);
-    if (at != std::begin(kRates) && at != std::end(kRates)) SetRate(*std::prev(at));
-}
-
-void UnitSession::TogglePause() {
-    paused_ = !paused_;
-    time_.PauseChanged(paused_);
-}
-
-const std::vector<plan::Waypoint>& UnitSession::Waypoints() {
-    const fs::path file = work_dir_ / WAYPOINT_FILE_NAME;
-    std::error_code error;
-    const fs::file_time_type time = fs::last_write_time(file, error);
-    std::optional<fs::file_time_type> seen;
-    if (!error) seen = time;
-    if (seen != waypoints_time_) {
-        waypoints_ = flight::ReadWaypointFile(file);
-        waypoints_time_ = seen;
-    }
-    return waypoints_;
+    const auto* const end = std::end(flight::kRates);
+    const auto* const at = std::find(std::begin(flight::kRates), end, rate());
+    if (at != std::begin(flight::kRates) && at != end) SetRate(*std::prev(at));
 }
 
 }  // namespace window

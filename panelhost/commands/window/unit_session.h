@@ -1,7 +1,7 @@
-// The unit live in the window: the stand-in host, the simulated aircraft it steers, and the
-// clock that owes the flight step its cycles at 18 a simulated second whatever the frame rate.
-// Every change the window makes to the unit goes through the calls under "Inputs", so a
-// recorder or a test can watch them in one place.
+// The unit live in the window: the stand-in host, the aircraft it steers, and the flight session
+// whose clock owes it cycles at 18 a simulated second whatever the frame rate. Every change the
+// window makes to the unit goes through the calls under "Inputs", so a recorder or a test can
+// watch them in one place.
 #pragma once
 
 #include <cstdint>
@@ -11,24 +11,21 @@
 #include <string_view>
 #include <vector>
 
-#include "panelhost/commands/window/session_time.h"
 #include "panelhost/commands/window/hold_repeat.h"
 #include "panelhost/flight/aircraft.h"
 #include "panelhost/flight/aircraft_state.h"
-#include "panelhost/flight/flight_step.h"
+#include "panelhost/flight/flight_clock.h"
+#include "panelhost/flight/flight_session.h"
 #include "panelhost/flight/hosted_unit.h"
+#include "panelhost/flight/wall_clock.h"
 #include "panelhost/plan/flight_plan.h"
-#include "panelhost/flight/steer_point.h"
 #include "panelhost/geo/geo_point.h"
 #include "panelhost/modulehost/panel_host.h"
 #include "panelhost/scenario/session_recorder.h"
 
 namespace window {
 
-struct ToChange {
-    long cycle;
-    int to_wpt;
-};
+using flight::ToChange;
 
 // The status strip's line for a plan OpenPlan imported: its file name, its waypoints, and the
 // waypoint lines the import skipped, which the strip is the one place to name.
@@ -43,7 +40,7 @@ public:
                 const std::filesystem::path& work_dir, SessionRecorder* recorder = nullptr);
     // The same with an aircraft that flies itself on a time of its own (a simulator's); both
     // outlive the session.
-    UnitSession(PanelHost& host, flight::AircraftSource& aircraft, SessionTime& time,
+    UnitSession(PanelHost& host, flight::AircraftSource& aircraft, flight::FlightClock& time,
                 const std::filesystem::path& work_dir, SessionRecorder* recorder = nullptr);
     UnitSession(const UnitSession&) = delete;
     UnitSession& operator=(const UnitSession&) = delete;
@@ -73,62 +70,52 @@ public:
     // the held button's repeats that fall due in them. Returns how many ran.
     int Advance(double wall_seconds);
     // The real time until the next cycle is due; empty while paused.
-    std::optional<double> WallSecondsToNextCycle() const;
-    int rate() const { return rate_; }
-    void SetRate(int rate);   // one of kRates up to the time's most_rate
+    std::optional<double> WallSecondsToNextCycle() const {
+        return flight_.WallSecondsToNextCycle();
+    }
+    int rate() const { return flight_.rate(); }
+    void SetRate(int rate) { flight_.SetRate(rate); }   // one of kRates up to the clock's most
     void Faster();
     void Slower();
-    bool paused() const { return paused_; }
-    void TogglePause();
+    bool paused() const { return flight_.paused(); }
+    void TogglePause() { flight_.TogglePause(); }
 
     // Outputs.
     PanelHost& host() { return host_; }
-    const flight::AircraftSource& aircraft() const { return aircraft_; }
-    long cycles() const { return step_.cycles(); }
-    double simulated_seconds() const { return step_.simulated_seconds(); }
-    std::optional<int> heading_bug() const { return step_.heading_bug(); }
-    bool hold_steers() const { return step_.hold_steers(); }
+    const flight::AircraftSource& aircraft() const { return flight_.aircraft(); }
+    long cycles() const { return flight_.cycles(); }
+    double simulated_seconds() const { return flight_.simulated_seconds(); }
+    std::optional<int> heading_bug() const { return flight_.heading_bug(); }
+    bool hold_steers() const { return flight_.hold_steers(); }
     // The autopilot's heading, whole magnetic degrees from 1 to 360: the bug while HOLD steers,
     // the heading it holds otherwise.
     int autopilot_heading() const;
     // The pressed image of the key clicked while paused and still held down, by layout name.
     std::optional<std::string_view> shown_pressed() const { return shown_pressed_; }
-    int to_wpt() const { return step_.to_wpt(); }
+    int to_wpt() const { return flight_.to_wpt(); }
     // Where HOLD steers while it does, the TO waypoint's position even when the displays show
     // dashes for it; empty while HOLD does not steer.
-    std::optional<geo::GeoPoint> hold_steer_point() const;
-    const std::vector<ToChange>& to_changes() const { return to_changes_; }
-    const std::vector<geo::GeoPoint>& track() const { return track_; }
+    std::optional<geo::GeoPoint> hold_steer_point() const { return flight_.hold_steer_point(); }
+    const std::vector<ToChange>& to_changes() const { return flight_.to_changes(); }
+    const std::vector<flight::TrackSample>& track() const { return flight_.track(); }
     // The unit's waypoint file, read again whenever it changed since it was last looked at:
     // here, at each Advance, and in the cycles after an input.
-    const std::vector<plan::Waypoint>& Waypoints();
+    const std::vector<plan::Waypoint>& Waypoints() { return flight_.Waypoints(); }
 
 private:
-    void Keep(const flight::StepReport& report);
-    // An input reached the unit: its waypoint file is looked at after the next cycles.
-    void InputGiven() { cycles_to_look_ = 2; }
-
+    // After each cycle: the held button's repeats that fell due.
+    bool AfterCycle();
     void Start();
 
     PanelHost& host_;
     flight::HostedUnit unit_;
     std::optional<flight::Aircraft> own_aircraft_;   // the simulated aircraft, when it flies
-    WallClockTime wall_clock_;
-    flight::AircraftSource& aircraft_;
-    SessionTime& time_;
-    flight::FlightStep step_{unit_, aircraft_};
+    flight::WallClock wall_clock_;
+    flight::FlightSession flight_;
     std::filesystem::path work_dir_;
-    int rate_ = 1;
-    bool paused_ = false;
     double wall_s_ = 0;   // real time, the sum of what Advance was given
     HoldRepeat hold_;
     std::optional<std::string_view> shown_pressed_;
-    std::vector<ToChange> to_changes_;
-    flight::SteerPoint steer_point_;
-    std::vector<geo::GeoPoint> track_;
-    std::vector<plan::Waypoint> waypoints_;
-    std::optional<std::filesystem::file_time_type> waypoints_time_;
-    int cycles_to_look_ = 1;   // cycles after which the waypoint file is looked at again
 };
 
 }  // namespace window

@@ -6,6 +6,7 @@
 #include "panelhost/commands/command_error.h"
 #include "panelhost/commands/flight_options.h"
 #include "panelhost/commands/window/key_map.h"
+#include "panelhost/flightgear/speed_up.h"
 
 namespace window {
 
@@ -49,7 +50,8 @@ WindowOptions ParseWindowOptions(std::span<const std::string> args) {
         } else if (word == "--rate") {
             const std::string text = value();
             const double rate = commands::OptionNumber(word, text, 1, 64);
-            if (std::find(std::begin(kRates), std::end(kRates), rate) == std::end(kRates)) {
+            if (std::find(std::begin(flight::kRates), std::end(flight::kRates), rate) ==
+                std::end(flight::kRates)) {
                 throw CommandError(word + ": " + text + " is not one of 1 2 4 8 16 64");
             }
             options.rate = static_cast<int>(rate);
@@ -77,9 +79,9 @@ WindowOptions ParseWindowOptions(std::span<const std::string> args) {
                                ": FlightGear's aircraft has its own; leave it out with "
                                "--flightgear");
         }
-        if (options.rate && *options.rate > kMostFlightGearRate) {
+        if (options.rate && *options.rate > flightgear::kMostSpeedUp) {
             throw CommandError("--rate: FlightGear runs at most " +
-                               std::to_string(kMostFlightGearRate) + " times as fast");
+                               std::to_string(flightgear::kMostSpeedUp) + " times as fast");
         }
     }
     return options;

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "panelhost/commands/window/session_time.h"
+#include "panelhost/flight/flight_clock.h"
 #include "panelhost/flight/aircraft.h"
 #include "panelhost/geo/geo_point.h"
 

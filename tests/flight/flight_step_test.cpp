@@ -13,61 +13,11 @@
 #include "host/panel_interface.h"
 #include "panelhost/flight/flight_step.h"
 #include "panelhost/flight/host_feed.h"
+#include "tests/flight/scripted_flight.h"
 #include "tests/support/case_name.h"
 
 namespace flight {
 namespace {
-
-// Sends the heading bug and shows the TO waypoint of its script's entry for each cycle, and
-// keeps the latitude variable it held when each cycle ran.
-class ScriptedUnit : public UnitPanel {
-public:
-    struct Entry {
-        std::optional<int> bug;
-        const char* to_display;
-    };
-    explicit ScriptedUnit(std::vector<Entry> script) : script_(std::move(script)) {}
-
-    void SetVariable(std::uint32_t token, double value) override { variables_[token] = value; }
-    void Cycle() override {
-        latitudes_seen.push_back(variables_[TOKEN_LATITUDE]);
-        ++cycles_;
-    }
-    void Click(std::string_view) override {}
-    std::optional<int> HeadingBug() const override { return Now().bug; }
-    std::string DisplayText(std::string_view display) const override {
-        return display == "wpt_number_display" ? Now().to_display : "";
-    }
-    void Snapshot(const std::filesystem::path&) override {}
-
-    std::vector<double> latitudes_seen;
-
-private:
-    const Entry& Now() const { return script_.at(cycles_ - 1); }
-
-    std::vector<Entry> script_;
-    std::map<std::uint32_t, double> variables_;
-    std::size_t cycles_ = 0;
-};
-
-// Moves a degree north at each Follow and keeps what it was told.
-class ScriptedAircraft : public AircraftSource {
-public:
-    AircraftState State() const override {
-        AircraftState state{};
-        state.position = {lat_deg_, 10};
-        return state;
-    }
-    void Follow(std::optional<int> heading_bug, double seconds) override {
-        followed.emplace_back(heading_bug, seconds);
-        lat_deg_ += 1;
-    }
-
-    std::vector<std::pair<std::optional<int>, double>> followed;
-
-private:
-    double lat_deg_ = 0;
-};
 
 TEST(FlightStep, FeedsTheStateBeforeEachCycleAndHandsThatCyclesBugBack) {
     ScriptedUnit unit({{std::nullopt, ""}, {90, "01"}, {95, "01"}, {std::nullopt, "02"}});
@@ -121,6 +71,7 @@ TEST_P(OwedTime, RunsEighteenCyclesASecondCarryingTheFraction) {
     for (int i = 0; i < c.calls; ++i) {
         ran += step.Advance(c.seconds, c.most_owed, [&](const StepReport& report) {
             EXPECT_EQ(report.cycle, ++handed);
+            return true;
         });
     }
     EXPECT_EQ(ran, c.cycles);
@@ -139,6 +90,24 @@ INSTANTIATE_TEST_SUITE_P(
                     // Thirty seconds late: the 288 cycles allowed run, the other 252 are dropped.
                     OwedCase{"a_late_call_drops_what_is_over_the_most", 30.0, 1, 288, 288}),
     CaseName());
+
+// A driver that ends the flight mid-advance: no cycle runs after the one it stopped at, the
+// whole cycles still owed are dropped and the fraction carries on.
+TEST(OwedTimeStopped, RunsNoMoreCyclesAndKeepsOnlyTheFraction) {
+    ScriptedUnit unit(std::vector<ScriptedUnit::Entry>(100, {std::nullopt, "01"}));
+    ScriptedAircraft aircraft;
+    FlightStep step(unit, aircraft);
+    long handed = 0;
+    // 2.5 simulated seconds: 45 cycles owed; the driver stops at the tenth.
+    const int ran = step.Advance(2.5, 1e9, [&](const StepReport&) { return ++handed < 10; });
+    EXPECT_EQ(ran, 10);
+    EXPECT_EQ(handed, 10);
+    EXPECT_EQ(step.cycles(), 10);
+    EXPECT_DOUBLE_EQ(step.cycles_owed(), 0);
+    // 1/36 s later: half a cycle owed, so none runs.
+    EXPECT_EQ(step.Advance(1.0 / 36, 1e9, [](const StepReport&) { return true; }), 0);
+    EXPECT_NEAR(step.cycles_owed(), 0.5, 1e-12);
+}
 
 }  // namespace
 }  // namespace flight
