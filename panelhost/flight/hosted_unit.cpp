@@ -19,10 +19,9 @@ void HostedUnit::Cycle() {
     host_.Cycle();
 }
 
-void HostedUnit::RepeatHeld() {
-    if (!held_) return;
-    if (recorder_ != nullptr) recorder_->Repeat(*held_);
-    host_.Repeat(*held_);
+void HostedUnit::RepeatAt(PixelPoint point) {
+    if (recorder_ != nullptr) recorder_->Repeat(point);
+    host_.Repeat(point);
 }
 
 void HostedUnit::Click(std::string_view control) {
@@ -36,12 +35,7 @@ const MouseArea* HostedUnit::ClickAt(PixelPoint point) {
     return ClickUnrecorded(point);
 }
 
-const MouseArea* HostedUnit::ClickUnrecorded(PixelPoint point) {
-    const MouseArea* area = host_.Click(point);
-    held_.reset();
-    if (area != nullptr && (area->mouse_flags & MOUSE_REPEAT) != 0) held_ = point;
-    return area;
-}
+const MouseArea* HostedUnit::ClickUnrecorded(PixelPoint point) { return host_.Click(point); }
 
 void HostedUnit::ImportPlan(std::string_view bytes) {
     if (recorder_ != nullptr) recorder_->PlanDropped(bytes);   // the file and the PLAN click

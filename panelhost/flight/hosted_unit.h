@@ -1,6 +1,7 @@
 // The unit as the stand-in panel host runs it, seen through what a flight needs, with what a
-// person at the panel adds: clicks at any point of the face, a button held down, and a session
-// recorder that is told of every input just before the host gets it.
+// person at the panel adds: clicks at any point of the face, the further calls of an area a
+// button held down makes, and a session recorder that is told of every input just before the
+// host gets it.
 #pragma once
 
 #include <optional>
@@ -30,13 +31,11 @@ public:
     // Throws std::logic_error when the host draws no picture.
     void Snapshot(const std::filesystem::path& png) override;
 
-    // A left click at a face point; the button stays held on an area that repeats, until
-    // Release. Returns the area hit, or null.
+    // A left click at a face point. Returns the area hit, or null.
     const MouseArea* ClickAt(PixelPoint point);
-    // One more call of the held button's area, as a host makes while the button stays down;
-    // when to make it is the caller's. Nothing when no button is held.
-    void RepeatHeld();
-    void Release() { held_.reset(); }
+    // One more call of the area at a face point, as a host makes while a button clicked there
+    // stays down on an area that repeats; whether it is held, and when to call, is the caller's.
+    void RepeatAt(PixelPoint point);
     // The plan just put into the working directory as PLAN.PLN, `bytes` as it was written:
     // recorded as the file and its PLAN click, then imported by that click.
     void ImportPlan(std::string_view bytes);
@@ -48,7 +47,6 @@ private:
     PanelHost& host_;
     const PanelPicture* panel_;
     SessionRecorder* recorder_;
-    std::optional<PixelPoint> held_;
 };
 
 }  // namespace flight

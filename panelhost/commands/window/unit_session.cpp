@@ -57,8 +57,8 @@ void UnitSession::Cycle() {
 }
 
 bool UnitSession::AfterCycle() {
-    if (hold_.Take(wall_s_)) {
-        unit_.RepeatHeld();
+    if (held_at_ && hold_.Take(wall_s_)) {
+        unit_.RepeatAt(*held_at_);
         flight_.InputGiven();
     }
     return true;
@@ -66,48 +66,56 @@ bool UnitSession::AfterCycle() {
 
 const MouseArea* UnitSession::ClickAt(PixelPoint point) {
     if (paused()) {
-        shown_pressed_.reset();
-        if (const std::optional<std::string_view> control = ControlAt(point)) {
-            for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
-                if (*control == area.control && area.pressed_image != nullptr) {
-                    shown_pressed_ = area.pressed_image;
-                }
-            }
-        }
+        const std::optional<std::string_view> control = ControlAt(point);
+        ShowPressed(control.value_or(""));
         return host_.AreaAt(point);
     }
+    Release();
     const MouseArea* area = unit_.ClickAt(point);
     flight_.InputGiven();
     if (area != nullptr && (area->mouse_flags & MOUSE_REPEAT) != 0) {
+        held_at_ = point;
         hold_.Press(wall_s_);
-    } else {
-        hold_.Release();
     }
     return area;
 }
 
+const MouseArea* UnitSession::ClickControl(std::string_view control) {
+    const std::optional<PixelPoint> centre = ControlCentre(control);
+    if (!centre) return nullptr;
+    if (paused()) {
+        ShowPressed(control);
+        return host_.AreaAt(*centre);
+    }
+    return ClickAt(*centre);
+}
+
+void UnitSession::ShowPressed(std::string_view control) {
+    shown_pressed_.reset();
+    for (const FaceMouseArea& area : FACE_MOUSE_AREAS) {
+        if (control == area.control && area.pressed_image != nullptr) {
+            shown_pressed_ = area.pressed_image;
+        }
+    }
+}
+
 void UnitSession::Release() {
-    unit_.Release();
+    held_at_.reset();
     hold_.Release();
     shown_pressed_.reset();
 }
 
-int UnitSession::autopilot_heading() const {
+int UnitSession::autopilot_heading(const flight::AircraftState& aircraft) const {
     double heading = 0;
     if (hold_steers() && heading_bug()) {
         heading = *heading_bug();
     } else {
-        const flight::AircraftState state = aircraft().State();
-        heading = state.heading_true_deg - state.magvar_deg;
+        heading = aircraft.heading_true_deg - aircraft.magvar_deg;
     }
     const long whole = std::lround(heading) % 360;
     return static_cast<int>(whole <= 0 ? whole + 360 : whole);
 }
 
-const MouseArea* UnitSession::ClickControl(std::string_view control) {
-    const std::optional<PixelPoint> centre = ControlCentre(control);
-    return centre ? ClickAt(*centre) : nullptr;
-}
 
 std::string PlanImportedText(const plan::FlightPlan& flight_plan) {
     std::string text = flight_plan.path.filename().string() + ": " +

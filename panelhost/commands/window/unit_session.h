@@ -51,10 +51,10 @@ public:
     // held area that asks for it, then the aircraft one cycle on, steered by the heading bug
     // when one came.
     void Cycle();
-    // A left click at a face point; a repeating area stays held until Release, and is called
-    // again on the real-time clock of Advance (HoldRepeat). While paused the click reaches no
-    // unit: its key is only shown pressed (shown_pressed) until Release. Returns the area
-    // under the point, or null.
+    // A left click at a face point; a repeating area stays held until Release or the next
+    // click, and is called again on the real-time clock of Advance (HoldRepeat): what is held
+    // down is kept here alone. While paused the click reaches no unit: its key is only shown
+    // pressed (shown_pressed) until Release. Returns the area under the point, or null.
     const MouseArea* ClickAt(PixelPoint point);
     // A click at the centre of a control named as in the face table ("SET", "WPT_INC", ...).
     const MouseArea* ClickControl(std::string_view control);
@@ -89,7 +89,9 @@ public:
     bool hold_steers() const { return flight_.hold_steers(); }
     // The autopilot's heading, whole magnetic degrees from 1 to 360: the bug while HOLD steers,
     // the heading it holds otherwise.
-    int autopilot_heading() const;
+    int autopilot_heading() const { return autopilot_heading(aircraft().State()); }
+    // The same with the aircraft's state as the caller took it for this frame.
+    int autopilot_heading(const flight::AircraftState& aircraft) const;
     // The pressed image of the key clicked while paused and still held down, by layout name.
     std::optional<std::string_view> shown_pressed() const { return shown_pressed_; }
     int to_wpt() const { return flight_.to_wpt(); }
@@ -106,6 +108,8 @@ private:
     // After each cycle: the held button's repeats that fell due.
     bool AfterCycle();
     void Start();
+    // The pressed image of `control`, shown while paused; none for a name without one.
+    void ShowPressed(std::string_view control);
 
     PanelHost& host_;
     flight::HostedUnit unit_;
@@ -115,6 +119,7 @@ private:
     std::filesystem::path work_dir_;
     double wall_s_ = 0;   // real time, the sum of what Advance was given
     HoldRepeat hold_;
+    std::optional<PixelPoint> held_at_;   // the face point a button holds down
     std::optional<std::string_view> shown_pressed_;
 };
 

@@ -138,16 +138,15 @@ void DrawHelp(cairo_t* cr, const WindowLayout& layout, const moving_map::MapFont
 
 }  // namespace
 
-std::string StatusLine(const UnitSession& session) {
+std::string StatusLine(const UnitSession& session, const flight::AircraftState& aircraft) {
     const long seconds = std::lround(session.simulated_seconds());
-    const flight::AircraftState aircraft = session.aircraft().State();
     char line[200];
     std::snprintf(line, sizeof line,
                   "%02ld:%02ld:%02ld   %dx%s   TAS %.0f   GS %.0f   wind %03.0f/%.0f   "
                   "AP HDG %03d   %s",
                   seconds / 3600, seconds / 60 % 60, seconds % 60, session.rate(),
                   session.paused() ? " paused" : "", aircraft.tas_kt, aircraft.ground_speed_kt,
-                  aircraft.wind_from_deg, aircraft.wind_kt, session.autopilot_heading(),
+                  aircraft.wind_from_deg, aircraft.wind_kt, session.autopilot_heading(aircraft),
                   session.hold_steers() ? "HOLD steers" : "HOLD off");
     return line;
 }
