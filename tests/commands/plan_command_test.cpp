@@ -214,6 +214,10 @@ const RefusalCase kRefusalCases[] = {
     {"OtherXml", "<gpx>\n<wpt lat=\"1\" lon=\"2\"/>\n</gpx>\n", 0,
      ":1: XML whose root element is <gpx>, not a flight plan (<SimBase.Document> or "
      "<LittleNavmap>)"},
+    {"TwoFlightPlans",
+     SimulatorPlan(AtcWaypoint("A", kGood) + "</FlightPlan.FlightPlan>\n<FlightPlan.FlightPlan>\n" +
+                   AtcWaypoint("B", kGood)),
+     0, ":10: a second <FlightPlan.FlightPlan>; a file holds one plan"},
     {"SimulatorWithoutWaypoints", SimulatorPlan(""), 0,
      ":6: no waypoints (<ATCWaypoint> elements) in the simulator XML plan"},
     {"PlannerWithoutWaypoints", PlannerPlan(""), 0,

@@ -1,7 +1,8 @@
 // The route of the plan fixtures: four waypoints near Seattle, about 49 NM, written as the
 // simulator's older XML plan (a byte-order mark, CR LF, the degree sign as code page 1252's
-// byte), its newer one (UTF-8, more elements) and the planner's. Positions as the fixtures give
-// them, in degrees from their degrees, minutes and seconds, east positive.
+// byte), its newer one (UTF-8, another version attribute, more elements) and the planner's.
+// Positions as the fixtures give them, in degrees from their degrees, minutes and seconds, east
+// positive.
 #pragma once
 
 struct RoutePosition {
