@@ -71,7 +71,7 @@ if(INS_HELP2MAN)
     OUTPUT ${debian_dir}/panelhost.1.gz
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:panelhost>
             "-DNAME=stand-in panel host for the QOR INS gauge module"
-            -DCOMMANDS=run,fly,window -DHELP2MAN=${INS_HELP2MAN}
+            -DCOMMANDS=run,fly,window,plan -DHELP2MAN=${INS_HELP2MAN}
             -DOUTPUT=${debian_dir}/panelhost.1.gz -P ${PROJECT_SOURCE_DIR}/cmake/man_page.cmake
     DEPENDS panelhost ${PROJECT_SOURCE_DIR}/cmake/man_page.cmake
     COMMENT "Writing panelhost's manual page from its help texts"

@@ -9,9 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 
-if ! command -v clang++ >/dev/null; then
-  bash scripts/install-deps.sh clang libclang-rt-14-dev
-fi
+# The plan reader's target needs pugixml as well as clang: install-deps installs what is missing.
+bash scripts/install-deps.sh clang libclang-rt-14-dev
 
 cmake --preset fuzz -DINS_FUZZ_SECONDS="$seconds" >/dev/null
 cmake --build --preset fuzz

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev libfreetype-dev libcairo2-dev libgeographiclib-dev libsdl2-dev
+  libpng-dev libfreetype-dev libcairo2-dev libgeographiclib-dev libsdl2-dev libpugixml-dev
   xvfb xauth xfonts-base xdotool
   fonts-liberation fonts-dseg locales
   dpkg-dev file help2man

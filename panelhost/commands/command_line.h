@@ -17,6 +17,11 @@ struct ProgramCommand {
 inline constexpr std::string_view kRunUsage =
     "panelhost run [--module PATH] [--dir DIR] SCENARIO...";
 
+// `panelhost plan`'s lines in the help texts.
+inline constexpr std::string_view kPlanUsage =
+    "panelhost plan show PLAN | panelhost plan convert PLAN OUT.PLN";
+
+int PlanCommandMain(const std::vector<std::string>& arguments);
 int RunCommandMain(const std::vector<std::string>& arguments);
 int FlyCommandMain(const std::vector<std::string>& arguments);
 int WindowCommandMain(const std::vector<std::string>& arguments);

@@ -36,6 +36,14 @@ constexpr std::array kCommands = {
         "Exit status 0: closed; 2: bad options, an unusable plan, no display, or a module\n"
         "that cannot be loaded.",
         WindowCommandMain},
+    ProgramCommand{
+        "plan", kPlanUsage,
+        "Reads a flight plan, the unit's text or an XML plan of the simulator or of the planner\n"
+        "(.lnmpln), as fly and window read it. show: the waypoints as the unit imports them,\n"
+        "the lines it skips and the great-circle distance; convert: the plan as the unit's\n"
+        "text, minutes to four decimals. More than 99 waypoints are refused, not cut.\n"
+        "Exit status 0: done; 2: bad usage, or a plan that cannot be read or written.",
+        PlanCommandMain},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -4,12 +4,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 
-#include "panelhost/geo/geodesic.h"
+#include "panelhost/plan/plan_bytes.h"
 #include "panelhost/plan/plan_error.h"
+#include "panelhost/plan/plan_text.h"
+#include "panelhost/plan/xml_plan.h"
 
 namespace plan {
 namespace {
@@ -22,14 +24,23 @@ std::string ReadBytes(const std::filesystem::path& path) {
     if (std::filesystem::is_directory(path, error)) {
         throw PlanError(path.string() + ": a folder, not a flight plan file");
     }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxPlanBytes) {
+        throw PlanError(path.string() + ": " + std::to_string(size) + " bytes, more than the " +
+                        std::to_string(kMaxPlanBytes) +
+                        " (1 MiB) a flight plan file may have; not read");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw PlanError(path.string() + ": cannot open the flight plan: " + std::strerror(errno));
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    // At most one byte past the limit, whatever the file claims: a device or a growing file
+    // reads no further.
+    std::string bytes(kMaxPlanBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad()) throw PlanError(path.string() + ": read error");
-    return bytes.str();
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 // Calls `take(line_text, line_number)` for each line as std::getline would cut them: at line
@@ -50,12 +61,11 @@ std::string Where(const std::filesystem::path& path, int line) {
     return path.string() + ':' + std::to_string(line);
 }
 
-}  // namespace
-
-FlightPlan ReadFlightPlan(const std::filesystem::path& path) {
+// A plan in the unit's text format, as the unit's import will read it.
+FlightPlan ReadTextPlan(const std::filesystem::path& path, std::string bytes) {
     FlightPlan plan;
-    plan.path = std::filesystem::absolute(path);
-    plan.bytes = ReadBytes(plan.path);
+    plan.path = path;
+    plan.bytes = std::move(bytes);
     int waypoint_lines = 0;
     const int lines = ForEachLine(plan.bytes, [&](std::string text, int line) {
         if (plan.title.empty() && text.rfind("title=", 0) == 0) {
@@ -92,6 +102,54 @@ FlightPlan ReadFlightPlan(const std::filesystem::path& path) {
     return plan;
 }
 
+// The counts of waypoints the unit can fly, checked on an XML route with the lines of its file.
+void CheckRouteLength(const std::filesystem::path& path, const PlanRoute& route) {
+    const char* element =
+        route.format == PlanFormat::kSimulatorXml ? "<ATCWaypoint>" : "<Waypoint>";
+    if (route.points.empty()) {
+        throw PlanError(Where(path, route.end_line) + ": no waypoints (" + element +
+                        " elements) in the " + FormatName(route.format));
+    }
+    if (route.points.size() == 1) {
+        throw PlanError(Where(path, route.points[0].line) +
+                        ": 1 waypoint; a route needs at least two");
+    }
+    if (route.points.size() > kMaxWaypoints) {
+        throw PlanError(Where(path, route.points[kMaxWaypoints].line) + ": more than 99 waypoints (" +
+                        std::to_string(route.points.size()) +
+                        " in the plan); the unit holds at most 99");
+    }
+}
+
+// An XML plan as the text the unit imports, its waypoints named by the lines of the XML.
+FlightPlan ReadXmlAsText(const std::filesystem::path& path, std::string_view bytes) {
+    const PlanRoute route = ReadXmlPlan(path, bytes);
+    CheckRouteLength(path, route);
+    FlightPlan plan = ReadTextPlan(path, PlanText(route, path.filename().string()));
+    // The text written holds one waypoint line for each point, every one of which scans.
+    if (plan.waypoints.size() != route.points.size() || !plan.skipped_lines.empty()) {
+        throw std::logic_error(path.string() + ": the plan's text lost waypoints");
+    }
+    for (std::size_t i = 0; i < route.points.size(); ++i) {
+        plan.waypoints[i].line = route.points[i].line;
+    }
+    plan.format = route.format;
+    return plan;
+}
+
+}  // namespace
+
+FlightPlan ParseFlightPlan(const std::filesystem::path& path, std::string bytes) {
+    CheckPlanBytes(path, bytes);
+    if (LooksLikeXml(bytes)) return ReadXmlAsText(path, bytes);
+    return ReadTextPlan(path, std::move(bytes));
+}
+
+FlightPlan ReadFlightPlan(const std::filesystem::path& path) {
+    const std::filesystem::path absolute = std::filesystem::absolute(path);
+    return ParseFlightPlan(absolute, ReadBytes(absolute));
+}
+
 std::string SkippedLinesText(const std::vector<int>& lines) {
     constexpr std::size_t kMostNamed = 3;
     std::string text = lines.size() == 1 ? "line " : "lines ";
@@ -103,10 +161,6 @@ std::string SkippedLinesText(const std::vector<int>& lines) {
         text += " and " + std::to_string(lines.size() - kMostNamed) + " more";
     }
     return text + " skipped";
-}
-
-PlanStart StartOf(const FlightPlan& plan) {
-    return {plan.waypoints[0], geo::CourseDeg(plan.waypoints[0], plan.waypoints[1])};
 }
 
 }  // namespace plan

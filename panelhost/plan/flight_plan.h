@@ -8,23 +8,36 @@
 
 #include "panelhost/geo/geo_point.h"
 #include "panelhost/plan/plan_lines.h"
+#include "panelhost/plan/plan_route.h"
 
 namespace plan {
 
 // The unit's import takes every waypoint line whose coordinates scan, in plan order, whatever
 // lines stand before or between them; it skips the others and numbers the rest without gaps.
+// An XML plan becomes the text the unit imports (plan_text.h): its bytes are that text, and
+// its waypoints what the unit takes from it, each with the line of its XML element.
 struct FlightPlan {
     std::filesystem::path path;        // the file read, absolute
-    std::string title;                 // its "title=" value, or the file name without one
-    std::string bytes;                 // the file byte for byte: what the unit's copy holds
+    std::string title;                 // its "title=" value (an XML plan's title), or the file name
+    std::string bytes;                 // what the unit's copy PLAN.PLN holds: a text plan byte
+                                       // for byte, an XML plan written as text
     std::vector<Waypoint> waypoints;   // what the unit imports, in plan order (2 to 99)
     std::vector<int> skipped_lines;    // waypoint lines it skips, from 1, in plan order
+    PlanFormat format = PlanFormat::kText;   // the kind of file read, told by its content
 };
 
-// Reads `path` once. Throws PlanError (absolute file:line where there is one) when the path is a folder,
-// the file cannot be read, has no waypoint lines, fewer than two usable ones, or more than the
-// unit's 99. Prints nothing: the caller names the skipped lines once, where its user looks.
+// Reads `path` once and tells its kind by its content: XML (after a UTF-8 byte-order mark and
+// blanks, a '<') of the simulator or of the planner, or else text. Throws PlanError (absolute
+// file:line where there is one) when the path is a folder, the file cannot be read or is larger
+// than kMaxPlanBytes (refused before it is read), is UTF-16 or holds a NUL byte, is malformed
+// XML, has a waypoint whose position is not a number or out of range, has no waypoints, fewer
+// than two usable ones, or more than the unit's 99 (refused whole: a route cut short would end
+// its flight elsewhere). Prints nothing: the caller names the skipped lines once, where its
+// user looks.
 FlightPlan ReadFlightPlan(const std::filesystem::path& path);
+
+// The same on bytes already read; `path` names them in messages.
+FlightPlan ParseFlightPlan(const std::filesystem::path& path, std::string bytes);
 
 // What a skipped waypoint line lacks, for the messages that name it.
 inline constexpr const char* kSkippedLineReason =

@@ -1,4 +1,5 @@
-// The plan written into the working directory whole or not at all.
+// The plan written into the working directory, or wherever a conversion names, whole or not at
+// all.
 #include "panelhost/plan/work_copy.h"
 
 #include <cerrno>
@@ -13,14 +14,25 @@ namespace plan {
 
 namespace fs = std::filesystem;
 
-void CopyToWorkDirectory(const FlightPlan& plan, const fs::path& work_dir) {
-    const fs::path target = work_dir / PLAN_FILE_NAME;
+namespace {
+
+bool IsThePlanItself(const FlightPlan& plan, const fs::path& target) {
     std::error_code error;
-    if (fs::equivalent(plan.path, target, error)) return;
+    return fs::equivalent(plan.path, target, error);
+}
+
+// `action` names the write in its refusals: "copy to", "write".
+void WriteBytes(const FlightPlan& plan, const fs::path& target, const char* action) {
     const auto refuse = [&](const std::string& reason) {
-        throw PlanError(plan.path.string() + ": cannot copy to " + target.string() + ": " + reason);
+        throw PlanError(plan.path.string() + ": cannot " + action + ' ' + target.string() + ": " +
+                        reason);
     };
-    const fs::path part = work_dir / (std::string(PLAN_FILE_NAME) + ".part");
+    if (IsThePlanItself(plan, target)) {
+        refuse("it is the plan itself, which its text would replace; name another file");
+    }
+    fs::path part = target;
+    part += ".part";
+    std::error_code error;
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         if (!out) refuse(std::strerror(errno));
@@ -37,6 +49,18 @@ void CopyToWorkDirectory(const FlightPlan& plan, const fs::path& work_dir) {
         fs::remove(part, ignored);
         refuse(error.message());
     }
+}
+
+}  // namespace
+
+void WritePlanFile(const FlightPlan& plan, const fs::path& target) {
+    WriteBytes(plan, target, "write");
+}
+
+void CopyToWorkDirectory(const FlightPlan& plan, const fs::path& work_dir) {
+    const fs::path target = work_dir / PLAN_FILE_NAME;
+    if (plan.format == PlanFormat::kText && IsThePlanItself(plan, target)) return;
+    WriteBytes(plan, target, "copy to");
 }
 
 }  // namespace plan

@@ -2,8 +2,6 @@
 // stand-in host, and the refusals of bad input.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -13,36 +11,16 @@
 
 #include "tests/support/case_name.h"
 #include "tests/support/flight_summary.h"
+#include "tests/support/program_run.h"
 #include "tests/support/work_dir.h"
 
 namespace {
 
-struct CommandResult {
-    int status;
-    std::string output;   // stdout and stderr together
-};
+using CommandResult = ProgramRun;
 
-std::string Quoted(const std::string& word) {
-    std::string quoted = "'";
-    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-CommandResult Fly(const std::vector<std::string>& args) {
-    std::string command = Quoted(PANELHOST_PATH) + " fly";
-    for (const std::string& arg : args) {
-        command += ' ';
-        command += Quoted(arg);
-    }
-    command += " 2>&1";
-    CommandResult result{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+CommandResult Fly(std::vector<std::string> args) {
+    args.insert(args.begin(), "fly");
+    return RunProgram(PANELHOST_PATH, args);
 }
 
 // About 48 NM near Seattle: north-east, east-north-east, then a 60-degree turn south-east.
@@ -190,5 +168,36 @@ TEST(SkippedWaypointLine, IsNamedOnce) {
     ASSERT_NE(at, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(warning, at + 1), std::string::npos) << run.output;
 }
+
+// An XML plan flies as the text it becomes: its converted text, flown as a plan of its own,
+// gives the same track byte for byte (a title or a format left in the flight would differ).
+class XmlPlanFlight : public testing::TestWithParam<const char*> {
+protected:
+    WorkDir dir_;
+};
+
+TEST_P(XmlPlanFlight, FliesTheSameTrackAsItsText) {
+    const std::string xml = std::string(PLAN_FIXTURES) + "/" + GetParam();
+    const std::string text = (dir_.path() / "converted.PLN").string();
+    const ProgramRun convert = RunProgram(PANELHOST_PATH, {"plan", "convert", xml, text});
+    ASSERT_EQ(convert.status, 0) << convert.output;
+
+    std::string tracks[2];
+    for (const int i : {0, 1}) {
+        const auto out = dir_.path() / ("out" + std::to_string(i));
+        const CommandResult run = Fly({i == 0 ? xml : text, "--wind", "300/40", "--out",
+                                       out.string(), "--dir", (dir_.path() / "unit").string()});
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::ifstream in(out / "track.csv", std::ios::binary);
+        tracks[i].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_GT(std::count(tracks[0].begin(), tracks[0].end(), '\n'), 100);
+    EXPECT_TRUE(tracks[0] == tracks[1]) << "the XML plan's track differs from its text's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, XmlPlanFlight,
+                         testing::Values("short-route-older.PLN", "short-route-newer.PLN",
+                                         "short-route.lnmpln"),
+                         CaseNameBy{[](const char* file) { return file; }});
 
 }  // namespace

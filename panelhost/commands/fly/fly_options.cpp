@@ -14,7 +14,9 @@ std::string FlyUsage() {
     return std::string(
                "usage: panelhost fly [PLAN.PLN] [options]\n"
                "Flies the route of a flight plan with the unit steering the autopilot; without\n"
-               "PLAN.PLN, the sample examples/sample-route.PLN beside panelhost.\n") +
+               "PLAN.PLN, the sample examples/sample-route.PLN beside panelhost. The plan is the\n"
+               "unit's text, or an XML plan of the simulator or the planner, which the unit's\n"
+               "working directory gets as that text (see panelhost plan --help).\n") +
            commands::kAircraftOptionsUsage +
            "  --max-hours H         give up after H simulated hours (default 24)\n"
            "  --snapshot-every MIN  also write panel-MMMM.png every MIN simulated minutes\n"

@@ -92,11 +92,13 @@ std::string WindowUsage() {
                "usage: panelhost window [PLAN.PLN] [options]\n"
                "Opens the unit in a desktop window with a moving map beside it; the simulated\n"
                "aircraft flies in real time (or faster) and follows the unit's heading bug\n"
-               "while HOLD steers. A plan named here or dropped on the window is copied to\n"
-               "PLAN.PLN in the working directory and imported as by a click on the lower-left\n"
-               "screw. The aircraft starts at the plan's first waypoint heading for the second;\n"
-               "without a plan and without --at, at the first waypoint of the sample route\n"
-               "(examples/sample-route.PLN), which is then not imported.\n") +
+               "while HOLD steers. A plan named here or dropped on the window (the unit's text,\n"
+               "or an XML plan of the simulator or the planner written as that text: see\n"
+               "panelhost plan --help) is copied to PLAN.PLN in the working directory and\n"
+               "imported as by a click on the lower-left screw. The aircraft starts at the plan's\n"
+               "first waypoint heading for the second; without a plan and without --at, at the\n"
+               "first waypoint of the sample route (examples/sample-route.PLN), which is then not\n"
+               "imported.\n") +
            commands::kAircraftOptionsUsage +
            "  --at LAT,LON          start position, degrees, north and east positive\n"
            "  --heading DEG         start heading, degrees true\n"
