@@ -108,6 +108,13 @@ void WindowApp::Run() {
             }
         }
     }
+    // SDL ends its wait for events with a message it sends this window over a second connection
+    // to the X server. One sent in the last wait that the server takes only after the window is
+    // gone is an X error at SDL_Quit, which ends the program with status 1. A corner of the
+    // window shown again waits for the server's answer on the window's own connection, and the
+    // server answers only once it has taken what the other connection sent before.
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_UpdateWindowSurfaceRects(window_, &corner, 1);
 }
 
 int WindowApp::WaitMilliseconds(double now, double next_frame, double next_cycles) const {
