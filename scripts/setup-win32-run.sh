@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes this machine run the 32-bit Windows build and gives that build GeographicLib's sources:
+# Makes this machine run the 32-bit Windows build and gives the Windows builds the sources of
+# the libraries Debian ships only for Linux (GeographicLib, pugixml):
 #   1. 32-bit ELF programs run through qemu-i386 (binfmt_misc), unless an interpreter is already
 #      registered for them;
 #   2. Debian's i386 architecture is added and wine32 installed (wine runs its 32-bit half as a
@@ -7,8 +8,8 @@
 #   3. a 32-bit Windows program is started, in the prefix the Windows presets' tests use
 #      (build/wineprefix), through cmake/wine-run.sh as every test starts one: the proof that
 #      the tests can run, and the prefix made once for them;
-#   4. GeographicLib's Debian source package is fetched and unpacked into DEST (default
-#      build/deps), where the win32 preset compiles it with mingw.
+#   4. GeographicLib's and pugixml's Debian source packages are fetched and unpacked into DEST
+#      (default build/deps), where the Windows presets compile them with mingw.
 # Each step that the machine refuses ends the script with one line naming that step and why.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -123,17 +124,24 @@ cause=$(sh cmake/wine-run.sh --win32 "$prefix" 2>&1 >/dev/null) ||
 WINEPREFIX="$prefix" /usr/lib/wine/wineserver -w 2>/dev/null || true
 echo "32-bit Windows programs: one started in $prefix ($((SECONDS - win32_start)) s)"
 
-# --- 4. GeographicLib's sources --------------------------------------------------------------
-mkdir -p "$dest"
-if ! compgen -G "$dest/geographiclib-*/include/GeographicLib/Geodesic.hpp" >/dev/null; then
-  (
-    cd "$dest"
-    rm -rf geographiclib-* geographiclib_*
-    apt-get source -qq --download-only geographiclib ||
-      fail "fetching GeographicLib's source package" "apt-get source refused"
-    # apt-get source has checked every file against the archive's signed index already.
-    dpkg-source --no-check -x geographiclib_*.dsc >/dev/null ||
-      fail "unpacking GeographicLib's source package" "dpkg-source refused"
-  )
-fi
-echo "GeographicLib sources: $(cd "$dest" && ls -d geographiclib-*/ | head -1)"
+# --- 4. GeographicLib's and pugixml's sources --------------------------------------------------
+# Fetches and unpacks Debian's source package PACKAGE into DEST unless FILE (a glob under DEST)
+# is there already: fetch_source PACKAGE FILE.
+fetch_source() {
+  local package=$1 file=$2
+  mkdir -p "$dest"
+  if ! compgen -G "$dest/$file" >/dev/null; then
+    (
+      cd "$dest"
+      rm -rf "$package"-* "$package"_*
+      apt-get source -qq --download-only "$package" ||
+        fail "fetching $package's source package" "apt-get source refused"
+      # apt-get source has checked every file against the archive's signed index already.
+      dpkg-source --no-check -x "$package"_*.dsc >/dev/null ||
+        fail "unpacking $package's source package" "dpkg-source refused"
+    )
+  fi
+  echo "$package sources: $(cd "$dest" && ls -d "$package"-*/ | head -1)"
+}
+fetch_source geographiclib "geographiclib-*/include/GeographicLib/Geodesic.hpp"
+fetch_source pugixml "pugixml-*/src/pugixml.cpp"

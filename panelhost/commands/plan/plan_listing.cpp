@@ -80,8 +80,9 @@ void WritePlanListing(const plan::FlightPlan& plan, std::ostream& out) {
             out << "  line " << line << ": " << (index < lines.size() ? lines[index] : "") << '\n';
         }
     }
-    out << Row("Total great-circle distance: %.1f NM over %zu legs\n", total_nm,
-               waypoints.size() - 1);
+    const std::size_t legs = waypoints.size() - 1;
+    out << Row("Total great-circle distance: %.1f NM over %zu leg%s\n", total_nm, legs,
+               legs == 1 ? "" : "s");
 }
 
 }  // namespace plan_command
