@@ -26,9 +26,10 @@ constexpr std::string_view kUsage =
     "       fgbridge table\n"
     "         the host variables and the FlightGear properties they come from\n"
     "       fgbridge cruise [HOST:]PORT\n"
-    "         sets the aircraft up for cruise (flaps up, cruise power, a simulated minute at 4x\n"
-    "         to gather speed), engages its autopilot in heading and altitude hold and puts\n"
-    "         FlightGear back at its own pace: ready for the INS to steer\n"
+    "         sets the aircraft up for cruise (the 172: flaps up, cruise power, a simulated\n"
+    "         minute at 4x to gather speed), engages its autopilot (the 172's KAP140 in heading\n"
+    "         and altitude hold; FlightGear's generic autopilot in heading, altitude and speed\n"
+    "         hold) and puts FlightGear back at its own pace: ready for the INS to steer\n"
     "       fgbridge demo [HOST:]PORT [--speed-up N] [--seconds S] [--heading-bug DEG]\n"
     "         sets the aircraft up for cruise as `cruise` does, turns the heading bug and\n"
     "         prints the host values every 10 simulated seconds for S simulated seconds (120)\n"
@@ -144,7 +145,8 @@ int Cruise(const flightgear::Endpoint& endpoint) {
     flightgear::Bridge bridge = flightgear::Bridge::Connect(endpoint);
     flightgear::SettleInCruise(bridge);
     bridge.SetSpeedUp(1);
-    std::printf("FlightGear's aircraft cruises with its autopilot in heading and altitude hold\n");
+    std::printf("FlightGear's aircraft cruises with its %s\n",
+                flightgear::EngagedText(bridge.autopilot()).c_str());
     return 0;
 }
 
