@@ -22,7 +22,7 @@
 #   FG_AIRCRAFT     FlightGear's name of the aircraft (default c172p); the project's own, such as
 #                   qorjet, are in panelhost/flightgear/aircraft
 #   FG_ALTITUDE_FT  the altitude at the start (default 5000)
-#   FG_MACH         the Mach number at the start; unset: 100 kt indicated
+#   FG_VC_KT        the indicated airspeed at the start (default 100)
 #   FG_WIND         DIR@KT, a wind from DIR degrees true at KT knots at every altitude; unset:
 #                   FlightGear's own
 #
@@ -122,8 +122,8 @@ fg_start() {
     return 1
   fi
 
-  local flight=(--aircraft="${FG_AIRCRAFT:-c172p}" --altitude="${FG_ALTITUDE_FT:-5000}")
-  if [ -n "${FG_MACH:-}" ]; then flight+=(--mach="$FG_MACH"); else flight+=(--vc=100); fi
+  local flight=(--aircraft="${FG_AIRCRAFT:-c172p}" --altitude="${FG_ALTITUDE_FT:-5000}"
+                --vc="${FG_VC_KT:-100}")
   # --wind sets every layer of FlightGear's own weather, aloft included.
   if [ -n "${FG_WIND:-}" ]; then flight+=(--wind="$FG_WIND"); fi
 

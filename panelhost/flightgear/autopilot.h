@@ -35,6 +35,8 @@ inline constexpr std::array<std::string_view, 3> kGenericModes{
 };
 inline constexpr std::string_view kTargetAltitude = "/autopilot/settings/target-altitude-ft";
 inline constexpr std::string_view kTargetSpeed = "/autopilot/settings/target-speed-kt";
+// The airspeed kTargetSpeed is held on: indicated.
+inline constexpr std::string_view kIndicatedAirspeed = "/velocities/airspeed-kt";
 
 // Where the bridge's script reports whether the aircraft has the generic autopilot's locks: 1 or 0.
 inline constexpr std::string_view kGenericFound = "/qor-ins/autopilot/generic";

@@ -41,9 +41,15 @@ constexpr double kPitchModeAltitude = 2;
 // as the panel does.
 constexpr std::string_view kEngageScript =
     "kap140.apButton(); kap140.hdgButton(); kap140.altButton();";
-// What the generic autopilot is set to hold when it comes on: the present state.
+// What the generic autopilot is set to hold when it comes on: the present heading, and the
+// altitude and indicated airspeed FlightGear started the aircraft at (its presets), else the
+// present ones. An aircraft started in the air is not trimmed: in its first seconds it may sink
+// or slow well away from the state it was started in.
 constexpr std::string_view kMagneticHeading = "/orientation/heading-magnetic-deg";
-constexpr std::string_view kIndicatedAirspeed = "/velocities/airspeed-kt";
+constexpr std::string_view kStartAltitude = "/sim/presets/altitude-ft";
+constexpr std::string_view kStartAirspeed = "/sim/presets/airspeed-kt";
+// FlightGear's start altitude when none was given.
+constexpr double kNoStartAltitudeFt = -9999;
 // FlightGear's name of the aircraft, for the line that refuses it.
 constexpr std::string_view kAircraftName = "/sim/aircraft";
 
@@ -308,7 +314,16 @@ void Bridge::EngageGeneric() {
     const std::array<std::string_view, 3> now{kMagneticHeading, kAltitudeProperty,
                                               kIndicatedAirspeed};
     RequireProperties(now);
-    const std::vector<std::string> values = GetAll(now);
+    const std::array<std::string_view, 5> paths{kMagneticHeading, kAltitudeProperty,
+                                                kIndicatedAirspeed, kStartAltitude,
+                                                kStartAirspeed};
+    std::vector<std::string> values = GetAll(paths);
+    const double start_altitude_ft = ParseValue(values[3]);
+    const double start_airspeed_kt = ParseValue(values[4]);
+    if (std::isfinite(start_altitude_ft) && start_altitude_ft > kNoStartAltitudeFt) {
+        values[1] = values[3];
+    }
+    if (start_airspeed_kt > 0) values[2] = values[4];
     const double heading_deg = ParseValue(values[0]);
     const double altitude_ft = ParseValue(values[1]);
     const double airspeed_kt = ParseValue(values[2]);

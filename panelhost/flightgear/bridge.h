@@ -110,9 +110,10 @@ public:
     // pressed when both modes are already on. Throws BridgeError kRefused when the modes do not
     // come up (the autopilot has no power, or another mode was on).
     // The generic autopilot in heading bug hold, altitude hold and speed with throttle, holding
-    // the present magnetic heading (whole degrees), altitude (to 100 ft) and indicated airspeed
-    // (whole knots); nothing is set when the three modes are already on. Throws BridgeError
-    // kRefused when the locks do not read back.
+    // the present magnetic heading (whole degrees) and the altitude (to 100 ft) and indicated
+    // airspeed (whole knots) FlightGear started the aircraft at (/sim/presets), else the
+    // present ones; nothing is set when the three modes are already on. Throws BridgeError
+    // kRefused when one of them is not a number or the locks do not read back.
     void EngageAutopilot();
 
     // The autopilot the bridge steers, found when it connected.

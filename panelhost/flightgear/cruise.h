@@ -18,9 +18,18 @@ inline constexpr double kCruiseSettleS = 60;
 // The rate while the aircraft settles, whatever the flight's after.
 inline constexpr double kSettleSpeedUp = 4;
 
+// The generic autopilot flies on after kCruiseSettleS until it holds the altitude and the
+// airspeed it was set to (within these, looked at every kSettleCheckS), kMostSettleS at most. An
+// aircraft started in the air starts slower than asked (QorJet at 35,000 ft: 213 kt indicated
+// for 264) and takes minutes to gather speed at that altitude.
+inline constexpr double kSettledAltitudeFt = 100;
+inline constexpr double kSettledAirspeedKt = 3;
+inline constexpr double kSettleCheckS = 5;
+inline constexpr double kMostSettleS = 600;
+
 // Sets the aircraft up for cruise, flies kCruiseSettleS simulated seconds at kSettleSpeedUp and
-// engages the autopilot (the generic one before those seconds); leaves FlightGear at
-// kSettleSpeedUp. Frames whose simulated time is not a number count for nothing. Throws
+// engages the autopilot (the generic one before those seconds, and it flies on until it holds
+// its targets); leaves FlightGear at kSettleSpeedUp. Frames whose simulated time is not a number count for nothing. Throws
 // BridgeError as the bridge's calls do.
 void SettleInCruise(Bridge& bridge);
 

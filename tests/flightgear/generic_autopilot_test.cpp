@@ -102,17 +102,42 @@ TEST(GenericAutopilot, TheKap140sControlsAreNeitherNeededNorTouched) {
     EXPECT_EQ(fg.Property("/controls/engines/current-engine/throttle"), "(none)");
 }
 
-TEST(GenericAutopilot, EngagesHoldingThePresentHeadingAltitudeAndSpeed) {
+// What the generic autopilot is set to hold: the present heading, and FlightGear's start
+// altitude and airspeed where it has them, else the present ones.
+struct HoldCase {
+    const char* name;
+    const char* start_altitude_ft;  // /sim/presets/altitude-ft; nullptr: none
+    const char* start_airspeed_kt;  // /sim/presets/airspeed-kt; nullptr: none
+    const char* altitude_held;
+    const char* speed_held;
+};
+
+constexpr HoldCase kHolds[] = {
+    {"the_start", "35000", "264", "35000", "264"},
+    {"the_present_without_a_start", nullptr, nullptr, "35000", "269"},
+    {"the_present_for_flightgears_defaults", "-9999", "0", "35000", "269"},
+};
+
+class GenericEngagement : public testing::TestWithParam<HoldCase> {};
+
+TEST_P(GenericEngagement, HoldsTheHeadingAltitudeAndSpeed) {
     FakeFlightGear fg;
     MakeGenericJet(fg);
+    fg.SetProperty("/position/altitude-ft", "34962.4");
+    if (GetParam().start_altitude_ft) {
+        fg.SetProperty("/sim/presets/altitude-ft", GetParam().start_altitude_ft);
+    }
+    if (GetParam().start_airspeed_kt) {
+        fg.SetProperty("/sim/presets/airspeed-kt", GetParam().start_airspeed_kt);
+    }
     Bridge bridge = Bridge::Connect(fg.endpoint(), kQuickBridgeTimes);
     bridge.EngageAutopilot();
     EXPECT_EQ(fg.Property("/autopilot/locks/heading"), "dg-heading-hold");
     EXPECT_EQ(fg.Property("/autopilot/locks/altitude"), "altitude-hold");
     EXPECT_EQ(fg.Property("/autopilot/locks/speed"), "speed-with-throttle");
     EXPECT_EQ(fg.Property("/autopilot/settings/heading-bug-deg"), "98");
-    EXPECT_EQ(fg.Property("/autopilot/settings/target-altitude-ft"), "35000");
-    EXPECT_EQ(fg.Property("/autopilot/settings/target-speed-kt"), "269");
+    EXPECT_EQ(fg.Property("/autopilot/settings/target-altitude-ft"), GetParam().altitude_held);
+    EXPECT_EQ(fg.Property("/autopilot/settings/target-speed-kt"), GetParam().speed_held);
     // No KAP140 buttons pressed: only the script that found the autopilot was run.
     EXPECT_EQ(fg.Scripts(), std::vector<std::string>{flightgear::GenericAutopilotScript()});
 
@@ -121,6 +146,8 @@ TEST(GenericAutopilot, EngagesHoldingThePresentHeadingAltitudeAndSpeed) {
     bridge.EngageAutopilot();
     EXPECT_EQ(fg.Property("/autopilot/settings/target-altitude-ft"), "37000");
 }
+
+INSTANTIATE_TEST_SUITE_P(States, GenericEngagement, testing::ValuesIn(kHolds), CaseName());
 
 TEST(GenericAutopilot, AStateThatIsNotANumberIsNotHeld) {
     FakeFlightGear fg;
