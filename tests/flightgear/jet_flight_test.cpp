@@ -1,6 +1,6 @@
 // QorJet, the project's twin-jet for FlightGear's YASim, flies the plan FLIGHTGEAR_PLAN on its
-// generic autopilot with the unit steering, at the altitude (FG_ALTITUDE_FT), Mach number
-// (FG_MACH) and wind (FG_WIND, "DIR@KT") with-flightgear.sh started it in. It must reach the
+// generic autopilot with the unit steering, at the altitude (FG_ALTITUDE_FT), calibrated
+// airspeed (FG_VC_KT) and wind (FG_WIND, "DIR@KT") with-flightgear.sh started it in. It must reach the
 // last waypoint, and stay off each leg after a turn by no more than its turns allow. Beside it
 // `panelhost fly` flies the plan in the same air, with its own aircraft, for comparison.
 //
@@ -112,11 +112,20 @@ double TurnDeg(double from_deg, double to_deg) {
     return std::abs(std::fmod(to_deg - from_deg + 540.0, 360.0) - 180);
 }
 
-// The standard atmosphere's temperature at `altitude_ft` (below the tropopause), kelvin, and the
-// true airspeed of `mach` there, knots.
-double StandardKelvin(double altitude_ft) { return 288.15 - 0.0019812 * altitude_ft; }
+// The standard atmosphere below the tropopause: the temperature at `altitude_ft`, kelvin; the
+// Mach number of a calibrated airspeed there (the pitot pressure of the airspeed at sea level,
+// over the static pressure there); the true airspeed of a Mach number at a temperature, knots.
+constexpr double kSeaLevelKelvin = 288.15;
+constexpr double kSeaLevelSoundKt = 661.4786;
+double StandardKelvin(double altitude_ft) { return kSeaLevelKelvin - 0.0019812 * altitude_ft; }
+double MachOfCalibrated(double calibrated_kt, double altitude_ft) {
+    const double pressure_ratio = std::pow(StandardKelvin(altitude_ft) / kSeaLevelKelvin, 5.25588);
+    const double ratio = calibrated_kt / kSeaLevelSoundKt;
+    const double impact = std::pow(1 + 0.2 * ratio * ratio, 3.5) - 1;   // over sea-level pressure
+    return std::sqrt(5 * (std::pow(impact / pressure_ratio + 1, 2.0 / 7) - 1));
+}
 double TrueAirspeedKt(double mach, double kelvin) {
-    return mach * std::sqrt(1.4 * 287.053 * kelvin) * 3600 / kMetresPerNm;
+    return mach * kSeaLevelSoundKt * std::sqrt(kelvin / kSeaLevelKelvin);
 }
 
 TEST(JetFlight, ReachesTheLastWaypointWithinTheBoundOfItsTurns) {
@@ -156,11 +165,15 @@ TEST(JetFlight, ReachesTheLastWaypointWithinTheBoundOfItsTurns) {
         EXPECT_LE(off, bound) << "leg " << leg + 1 << ", after a turn of " << turn << " degrees";
     }
 
-    // `panelhost fly`'s own aircraft in the same air: the true airspeed of the Mach number at the
-    // altitude in the standard atmosphere, its temperature, the wind.
+    // `panelhost fly`'s own aircraft in the same air: the true airspeed of the calibrated
+    // airspeed at the altitude in the standard atmosphere, its temperature, the wind.
     const double altitude_ft = std::stod(EnvironmentText("FG_ALTITUDE_FT"));
     const double kelvin = StandardKelvin(altitude_ft);
-    const double tas_kt = TrueAirspeedKt(std::stod(EnvironmentText("FG_MACH")), kelvin);
+    const double mach = MachOfCalibrated(std::stod(EnvironmentText("FG_VC_KT")), altitude_ft);
+    const double tas_kt = TrueAirspeedKt(mach, kelvin);
+    std::printf("%s kt calibrated at %s ft: Mach %.3f, %.1f kt true at %.1f C\n",
+                EnvironmentText("FG_VC_KT").c_str(), EnvironmentText("FG_ALTITUDE_FT").c_str(),
+                mach, tas_kt, kelvin - 273.15);
     std::ostringstream fly;
     fly << EnvironmentText("FLIGHTGEAR_PANELHOST") << " fly '" << plan.path.string() << "' --tas "
         << std::lround(tas_kt) << " --oat " << std::lround(kelvin - 273.15) << " --wind "
