@@ -2,8 +2,9 @@
 # FlightGear tests, so that the processes it starts are the caller's children and are ended and
 # reaped by process id.
 #
-#   fg_plan_start FGBRIDGE PLAN.PLN              prints the plan's first waypoint and the true
-#                                                course to the second: "LAT LON COURSE"
+#   fg_plan_start FGBRIDGE PLAN.PLN [NM]         prints the plan's first waypoint and the true
+#                                                course to the second: "LAT LON COURSE"; with
+#                                                NM, the point NM before it on that course
 #   fg_start DIR LAT LON HEADING [--headless]   starts FlightGear (the aircraft flying at LAT LON,
 #                                                heading HEADING true, engine running); sets
 #                                                FG_PORT, FG_PID; --headless: its own Xvfb
@@ -48,9 +49,10 @@ FG_FGFS=${FG_FGFS:-$(command -v fgfs || echo /usr/games/fgfs)}
 FG_OWN_AIRCRAFT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../panelhost/flightgear/aircraft" && pwd)"
 
 # The plan's first waypoint and the initial true course from it to the second: "LAT LON COURSE",
-# as panelhost reads the plan. Says why and fails when the plan cannot be flown.
+# as panelhost reads the plan; or the point NM before it. Says why and fails when the plan
+# cannot be flown.
 fg_plan_start() {
-  "$1" start "$2"
+  "$1" start "$2" ${3:+--before "$3"}
 }
 
 # True when a local TCP or UDP socket uses PORT.

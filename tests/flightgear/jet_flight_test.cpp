@@ -1,8 +1,9 @@
 // QorJet, the project's twin-jet for FlightGear's YASim, flies the plan FLIGHTGEAR_PLAN on its
 // generic autopilot with the unit steering, at the altitude (FG_ALTITUDE_FT), calibrated
-// airspeed (FG_VC_KT) and wind (FG_WIND, "DIR@KT") with-flightgear.sh started it in. It must reach the
-// last waypoint, and stay off each leg after a turn by no more than its turns allow. Beside it
-// `panelhost fly` flies the plan in the same air, with its own aircraft, for comparison.
+// airspeed (FG_VC_KT) and wind (FG_WIND, "DIR@KT") with-flightgear.sh started it in, before the
+// first waypoint. It must reach the last waypoint, and stay off each leg by no more than the turn
+// onto it allows. Beside it `panelhost fly` flies the plan in the same air, with its own
+// aircraft, for comparison.
 //
 // The bound on the distance off a leg. The unit has no turn anticipation: it moves to the next
 // waypoint once within 0.5 NM of this one, and then steers straight for the next waypoint. The
@@ -153,9 +154,9 @@ TEST(JetFlight, ReachesTheLastWaypointWithinTheBoundOfItsTurns) {
                 law.bank_limit_deg, law.bank_per_error, law.roll_rate_deg_s,
                 track.max_ground_speed_kt, wind_kt);
     std::printf("leg    turn   off the leg   bound\n");
-    // Leg 1 begins where FlightGear started the jet, which flew on its own course while its
-    // autopilot settled it: the legs after a turn count.
-    for (std::size_t leg = 1; leg < summary.leg_max_off_route_nm.size(); ++leg) {
+    // with-flightgear.sh started the jet before the first waypoint (FLIGHTGEAR_START_BEFORE_NM),
+    // so that its autopilot has settled it before it gets there: every leg begins with a turn.
+    for (std::size_t leg = 0; leg < summary.leg_max_off_route_nm.size(); ++leg) {
         const double arrival = ArrivalCourseDeg(track, summary.passages[leg].time_s);
         const double course = geo::CourseDeg(plan.waypoints[leg], plan.waypoints[leg + 1]);
         const double turn = TurnDeg(arrival, course);
