@@ -39,6 +39,7 @@
 #include <string>
 
 #include "panelhost/geo/geodesic.h"
+#include "panelhost/geo/gnomonic_leg.h"
 #include "panelhost/plan/flight_plan.h"
 #include "tests/flightgear/live_flight.h"
 #include "tests/support/environment_text.h"
@@ -109,6 +110,18 @@ double ArrivalCourseDeg(const TrackSummary& track, double time_s) {
     return geo::CourseDeg({from.lat_deg, from.lon_deg}, {to.lat_deg, to.lon_deg});
 }
 
+// The track's largest distance from the leg between the passages of its two waypoints, NM.
+double OffLegBetweenNm(const TrackSummary& track, const geo::GnomonicLeg& leg, double from_s,
+                       double to_s) {
+    double off = 0;
+    for (const TrackFix& f : track.fixes) {
+        if (f.time_s >= from_s && f.time_s <= to_s) {
+            off = std::max(off, leg.DistanceNm({f.lat_deg, f.lon_deg}));
+        }
+    }
+    return off;
+}
+
 double TurnDeg(double from_deg, double to_deg) {
     return std::abs(std::fmod(to_deg - from_deg + 540.0, 360.0) - 180);
 }
@@ -156,12 +169,17 @@ TEST(JetFlight, ReachesTheLastWaypointWithinTheBoundOfItsTurns) {
     std::printf("leg    turn   off the leg   bound\n");
     // with-flightgear.sh started the jet before the first waypoint (FLIGHTGEAR_START_BEFORE_NM),
     // so that its autopilot has settled it before it gets there: every leg begins with a turn.
+    // Until it has passed the first waypoint its distance from the route is its distance from
+    // that waypoint, which the flight counts to leg 1: leg 1 counts from that passage here.
     for (std::size_t leg = 0; leg < summary.leg_max_off_route_nm.size(); ++leg) {
         const double arrival = ArrivalCourseDeg(track, summary.passages[leg].time_s);
         const double course = geo::CourseDeg(plan.waypoints[leg], plan.waypoints[leg + 1]);
         const double turn = TurnDeg(arrival, course);
         const double bound = OffLegBoundNm(law, turn, track.max_ground_speed_kt, wind_kt);
-        const double off = summary.leg_max_off_route_nm[leg];
+        const double off =
+            leg > 0 ? summary.leg_max_off_route_nm[leg]
+                    : OffLegBetweenNm(track, geo::GnomonicLeg(plan.waypoints[0], plan.waypoints[1]),
+                                      summary.passages[0].time_s, summary.passages[1].time_s);
         std::printf("%2zu-%-2zu %5.1f   %8.2f NM  %5.2f NM\n", leg + 1, leg + 2, turn, off, bound);
         EXPECT_LE(off, bound) << "leg " << leg + 1 << ", after a turn of " << turn << " degrees";
     }
