@@ -126,7 +126,7 @@ fg_start() {
 
   local flight=(--aircraft="${FG_AIRCRAFT:-c172p}" --altitude="${FG_ALTITUDE_FT:-5000}"
                 --vc="${FG_VC_KT:-100}")
-  # --wind sets every layer of FlightGear's own weather, aloft included.
+  # --wind holds aloft too in FlightGear's own weather: 80 kt read back at 35,000 ft.
   if [ -n "${FG_WIND:-}" ]; then flight+=(--wind="$FG_WIND"); fi
 
   FG_PORT=$(fg_free_port) || return 1
