@@ -2,11 +2,12 @@
 # FlightGear tests, so that the processes it starts are the caller's children and are ended and
 # reaped by process id.
 #
-#   fg_plan_start FGBRIDGE PLAN.PLN              prints the plan's first waypoint and the true
-#                                                course to the second: "LAT LON COURSE"
-#   fg_start DIR LAT LON HEADING [--headless]   starts FlightGear (the 172 flying at LAT LON,
-#                                                heading HEADING true, 5,000 ft, engine running);
-#                                                sets FG_PORT, FG_PID; --headless: its own Xvfb
+#   fg_plan_start FGBRIDGE PLAN.PLN [NM]         prints the plan's first waypoint and the true
+#                                                course to the second: "LAT LON COURSE"; with
+#                                                NM, the point NM before it on that course
+#   fg_start DIR LAT LON HEADING [--headless]   starts FlightGear (the aircraft flying at LAT LON,
+#                                                heading HEADING true, engine running); sets
+#                                                FG_PORT, FG_PID; --headless: its own Xvfb
 #   fg_wait_flying FGBRIDGE SECONDS              waits until its aircraft flies
 #   fg_start_flying DIR LAT LON HEADING FGBRIDGE SECONDS [--headless]
 #                                                both, with one more start if FlightGear dies
@@ -17,6 +18,14 @@
 #                                                --restart-dir DIR`) runs, ends each FlightGear
 #                                                it reports stopped and starts another where the
 #                                                aircraft was, MOST times at most
+#
+# What FlightGear flies, from the caller's environment, for every start and restart:
+#   FG_AIRCRAFT     FlightGear's name of the aircraft (default c172p); the project's own, such as
+#                   qorjet, are in panelhost/flightgear/aircraft
+#   FG_ALTITUDE_FT  the altitude at the start (default 5000)
+#   FG_VC_KT        the indicated airspeed at the start (default 100)
+#   FG_WIND         DIR@KT, a wind from DIR degrees true at KT knots at every altitude; unset:
+#                   FlightGear's own
 #
 # FlightGear's ports: FG_PORT its property server, FG_PORT+1 its HTTP server, FG_PORT+2 the UDP
 # port to which it sends the bridge a line on every frame (the protocol file is written into
@@ -36,11 +45,14 @@ fg_alive() {
 
 # Debian installs fgfs among the games, which a non-interactive shell may not have on its PATH.
 FG_FGFS=${FG_FGFS:-$(command -v fgfs || echo /usr/games/fgfs)}
+# The project's own aircraft.
+FG_OWN_AIRCRAFT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../panelhost/flightgear/aircraft" && pwd)"
 
 # The plan's first waypoint and the initial true course from it to the second: "LAT LON COURSE",
-# as panelhost reads the plan. Says why and fails when the plan cannot be flown.
+# as panelhost reads the plan; or the point NM before it. Says why and fails when the plan
+# cannot be flown.
 fg_plan_start() {
-  "$1" start "$2"
+  "$1" start "$2" ${3:+--before "$3"}
 }
 
 # True when a local TCP or UDP socket uses PORT.
@@ -112,6 +124,11 @@ fg_start() {
     return 1
   fi
 
+  local flight=(--aircraft="${FG_AIRCRAFT:-c172p}" --altitude="${FG_ALTITUDE_FT:-5000}"
+                --vc="${FG_VC_KT:-100}")
+  # --wind holds aloft too in FlightGear's own weather: 80 kt read back at 35,000 ft.
+  if [ -n "${FG_WIND:-}" ]; then flight+=(--wind="$FG_WIND"); fi
+
   FG_PORT=$(fg_free_port) || return 1
   # FlightGear stops at its start without a session bus, so it gets one of its own; the shell
   # between writes FlightGear's own process id before it becomes FlightGear.
@@ -123,7 +140,7 @@ fg_start() {
   # stops, not none, hence fg_serve_restarts.
   LP_NUM_THREADS=0 DISPLAY=$FG_DISPLAY FG_HOME="$dir/fg-home" dbus-run-session -- \
     sh -c 'echo $$ > "$0"; exec "$@"' "$dir/fgfs.pid" \
-    "$FG_FGFS" --aircraft=c172p --in-air --altitude=5000 --vc=100 \
+    "$FG_FGFS" "${flight[@]}" --fg-aircraft="$FG_OWN_AIRCRAFT" --in-air \
       --lat="$lat" --lon="$lon" --heading="$heading" \
       --disable-ai-traffic --prop:/sim/ai/enabled=false \
       --disable-sound --disable-terrasync --disable-real-weather-fetch \

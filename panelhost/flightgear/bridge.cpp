@@ -31,7 +31,7 @@ constexpr std::array<std::string_view, 2> kTankLevel{
     "/consumables/fuel/tank[0]/level-gal_us", "/consumables/fuel/tank[1]/level-gal_us"};
 constexpr std::string_view kIndicatedHeading =
     "/instrumentation/heading-indicator/indicated-heading-deg";
-constexpr std::string_view kRollMode = "/autopilot/KAP140/locks/roll-mode";
+constexpr std::string_view kRollMode = kKap140RollMode;
 constexpr std::string_view kPitchMode = "/autopilot/KAP140/locks/pitch-mode";
 // The KAP140's modes as its Nasal numbers them.
 constexpr double kRollModeHeading = 2;
@@ -41,6 +41,17 @@ constexpr double kPitchModeAltitude = 2;
 // as the panel does.
 constexpr std::string_view kEngageScript =
     "kap140.apButton(); kap140.hdgButton(); kap140.altButton();";
+// What the generic autopilot is set to hold when it comes on: the present heading, and the
+// altitude and indicated airspeed FlightGear started the aircraft at (its presets), else the
+// present ones. An aircraft started in the air is not trimmed: in its first seconds it may sink
+// or slow well away from the state it was started in.
+constexpr std::string_view kMagneticHeading = "/orientation/heading-magnetic-deg";
+constexpr std::string_view kStartAltitude = "/sim/presets/altitude-ft";
+constexpr std::string_view kStartAirspeed = "/sim/presets/airspeed-kt";
+// FlightGear's start altitude when none was given.
+constexpr double kNoStartAltitudeFt = -9999;
+// FlightGear's name of the aircraft, for the line that refuses it.
+constexpr std::string_view kAircraftName = "/sim/aircraft";
 
 std::string Number(double value) {
     char text[32];
@@ -55,6 +66,38 @@ std::string Seconds(double s) {
 }
 
 std::string AsSeconds(std::chrono::milliseconds ms) { return Seconds(ms.count() / 1000.0); }
+
+// The KAP140 when its roll mode has a value; else the generic autopilot when the bridge's script
+// finds its locks (the script then keeps its flags in the stream). Throws BridgeError kRefused
+// when the aircraft has neither or the script cannot be run, NetError when the property server
+// stops answering.
+Autopilot FindAutopilot(PropertyClient& properties, const Endpoint& endpoint,
+                        std::chrono::milliseconds answer) {
+    const std::array<std::string_view, 2> paths{kKap140RollMode, kAircraftName};
+    const std::vector<std::string> values = properties.Get(paths);
+    if (!values[0].empty()) return Autopilot::kKap140;
+    try {
+        RunNasal(endpoint.host, endpoint.http_port(), GenericAutopilotScript(), answer);
+    } catch (const NetError& e) {
+        throw BridgeError(BridgeFailure::kRefused,
+                          "cannot reach FlightGear's HTTP server on port " +
+                              std::to_string(endpoint.http_port()) +
+                              " to find the autopilot of its aircraft " + values[1] +
+                              " (start FlightGear with --httpd=" +
+                              std::to_string(endpoint.http_port()) + "): " + e.what());
+    } catch (const std::runtime_error& e) {
+        throw BridgeError(BridgeFailure::kRefused, e.what());
+    }
+    if (ParseValue(properties.Get(kGenericFound)) != 1) {
+        throw BridgeError(BridgeFailure::kRefused, NoAutopilotMessage(values[1]));
+    }
+    return Autopilot::kGeneric;
+}
+
+// The autopilot's two flags come from the generic autopilot's own properties, not the KAP140's.
+bool FlagOfTheKap140(const HostProperty& p) {
+    return p.token == TOKEN_AP_MASTER || p.token == TOKEN_AP_HEADING;
+}
 
 }  // namespace
 
@@ -83,6 +126,7 @@ Bridge Bridge::Connect(const Endpoint& endpoint, BridgeTimes times) {
                           "FlightGear is not listening on " + endpoint.text() +
                               "; start it with scripts/flightgear.sh (" + e.what() + ")");
     }
+    Autopilot autopilot = Autopilot::kKap140;
     try {
         const Clock::time_point give_up = Clock::now() + times.flying;
         std::optional<std::string> waiting;
@@ -94,9 +138,12 @@ Bridge Bridge::Connect(const Endpoint& endpoint, BridgeTimes times) {
                                                         " has not flown its aircraft within " +
                                                         AsSeconds(times.flying) + ": " + *waiting);
         }
+        autopilot = FindAutopilot(*properties, endpoint, times.answer);
         // The heading bug need not exist yet: the bridge sets it.
-        std::array<std::string_view, kHostProperties.size()> paths{};
-        for (std::size_t i = 0; i < paths.size(); ++i) paths[i] = kHostProperties[i].property;
+        std::vector<std::string_view> paths;
+        for (const HostProperty& p : kHostProperties) {
+            if (autopilot == Autopilot::kKap140 || !FlagOfTheKap140(p)) paths.push_back(p.property);
+        }
         const std::vector<std::string> values = properties->Get(paths);
         for (std::size_t i = 0; i < paths.size(); ++i) {
             if (values[i].empty()) {
@@ -113,7 +160,8 @@ Bridge Bridge::Connect(const Endpoint& endpoint, BridgeTimes times) {
         // FlightGear sends its frames to the address at which it sees the bridge.
         const std::string address = properties->stream().LocalAddress();
         UdpReceiver stream = UdpReceiver::Bind(address, endpoint.stream_port());
-        return Bridge(endpoint, times, std::move(*properties), std::move(stream), address);
+        return Bridge(endpoint, times, autopilot, std::move(*properties), std::move(stream),
+                      address);
     } catch (const NetError& e) {
         throw BridgeError(BridgeFailure::kRefused, e.what());
     }
@@ -172,6 +220,10 @@ Sample Bridge::Accept(const std::string& datagram) {
     }
     try {
         Sample sample = ParseStreamLine(line);
+        if (autopilot_ == Autopilot::kGeneric) {
+            sample.ap_engaged = sample.generic_engaged;
+            sample.ap_heading_mode = sample.generic_heading_hold;
+        }
         last_sim_time_s_ = sample.sim_time_s;
         last_frame_at_ = Clock::now();
         return sample;
@@ -200,13 +252,24 @@ void Bridge::Set(std::string_view path, double value) {
     }
 }
 
-void Bridge::RequireProperties(std::span<const std::string_view> paths) {
-    std::vector<std::string> values;
+void Bridge::SetText(std::string_view path, std::string_view text) {
     try {
-        values = properties_.Get(paths);
+        properties_.Set(path, text);
     } catch (const NetError& e) {
         Lost(std::string("stopped answering (") + e.what() + ")");
     }
+}
+
+std::vector<std::string> Bridge::GetAll(std::span<const std::string_view> paths) {
+    try {
+        return properties_.Get(paths);
+    } catch (const NetError& e) {
+        Lost(std::string("stopped answering (") + e.what() + ")");
+    }
+}
+
+void Bridge::RequireProperties(std::span<const std::string_view> paths) {
+    const std::vector<std::string> values = GetAll(paths);
     for (std::size_t i = 0; i < paths.size(); ++i) {
         if (values[i].empty()) {
             throw BridgeError(BridgeFailure::kMissingProperty,
@@ -225,6 +288,7 @@ void Bridge::SetPaused(bool paused) {
 }
 
 void Bridge::SetUpCruise() {
+    if (autopilot_ == Autopilot::kGeneric) return;
     const std::array<std::string_view, 5> controls{kFlaps, kCarbHeat, kThrottle,
                                                    kTankCapacity[0], kTankCapacity[1]};
     RequireProperties(controls);
@@ -238,16 +302,61 @@ void Bridge::SetUpCruise() {
 }
 
 void Bridge::EngageAutopilot() {
+    if (autopilot_ == Autopilot::kGeneric) {
+        EngageGeneric();
+    } else {
+        EngageKap140();
+    }
+}
+
+void Bridge::EngageGeneric() {
+    if (GenericEngaged(GetAll(kGenericLocks))) return;
+    const std::array<std::string_view, 3> now{kMagneticHeading, kAltitudeProperty,
+                                              kIndicatedAirspeed};
+    RequireProperties(now);
+    const std::array<std::string_view, 5> paths{kMagneticHeading, kAltitudeProperty,
+                                                kIndicatedAirspeed, kStartAltitude,
+                                                kStartAirspeed};
+    std::vector<std::string> values = GetAll(paths);
+    const double start_altitude_ft = ParseValue(values[3]);
+    const double start_airspeed_kt = ParseValue(values[4]);
+    if (std::isfinite(start_altitude_ft) && start_altitude_ft > kNoStartAltitudeFt) {
+        values[1] = values[3];
+    }
+    if (start_airspeed_kt > 0) values[2] = values[4];
+    const double heading_deg = ParseValue(values[0]);
+    const double altitude_ft = ParseValue(values[1]);
+    const double airspeed_kt = ParseValue(values[2]);
+    if (!std::isfinite(heading_deg) || !std::isfinite(altitude_ft) ||
+        !std::isfinite(airspeed_kt)) {
+        throw BridgeError(BridgeFailure::kRefused,
+                          "the generic autopilot cannot hold the present state: heading " +
+                              values[0] + ", altitude " + values[1] + ", airspeed " + values[2]);
+    }
+    SetHeadingBug(std::round(heading_deg));
+    Set(kTargetAltitude, std::round(altitude_ft / 100) * 100);
+    Set(kTargetSpeed, std::round(airspeed_kt));
+    for (std::size_t i = 0; i < kGenericLocks.size(); ++i) SetText(kGenericLocks[i], kGenericModes[i]);
+    // The locks read back a frame later.
+    std::vector<std::string> locks = GetAll(kGenericLocks);
+    for (int tries = 0; !GenericEngaged(locks) && tries < 10; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        locks = GetAll(kGenericLocks);
+    }
+    if (!GenericEngaged(locks)) {
+        throw BridgeError(BridgeFailure::kRefused,
+                          "the generic autopilot did not take its modes (heading \"" + locks[0] +
+                              "\", altitude \"" + locks[1] + "\", speed \"" + locks[2] + "\")");
+    }
+}
+
+void Bridge::EngageKap140() {
     const std::array<std::string_view, 3> needed{kIndicatedHeading, kRollMode, kPitchMode};
     RequireProperties(needed);
     const auto modes = [this] {
         const std::array<std::string_view, 3> paths{kRollMode, kPitchMode,
                                                     PropertyOf(TOKEN_AP_HEADING)};
-        try {
-            return properties_.Get(paths);
-        } catch (const NetError& e) {
-            Lost(std::string("stopped answering (") + e.what() + ")");
-        }
+        return GetAll(paths);
     };
     const auto engaged = [](const std::vector<std::string>& m) {
         return ParseValue(m[0]) == kRollModeHeading && ParseValue(m[1]) == kPitchModeAltitude &&

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "panelhost/flightgear/autopilot.h"
 #include "panelhost/flightgear/endpoint.h"
 #include "panelhost/flightgear/net.h"
 #include "panelhost/flightgear/properties.h"
@@ -66,11 +67,14 @@ inline constexpr double kCruiseThrottle = 0.8;
 class Bridge {
 public:
     // Connects to FlightGear's property server, waits (times.flying at most) until its aircraft
-    // flies, checks that it has every property the unit reads, and opens the stream's UDP port
-    // on the address at which FlightGear sees the bridge. Throws BridgeError: kNotListening
-    // naming the endpoint and what to start, kMissingProperty naming the property, kLost when
-    // FlightGear stops answering, kRefused when its aircraft does not fly in time (naming what it
-    // waited for) or the UDP port cannot be had.
+    // flies, finds its autopilot (the KAP140 by its properties; else FlightGear's generic
+    // autopilot through a Nasal script on the HTTP server, which also keeps the generic
+    // autopilot's flags in the stream), checks that it has every property the unit reads, and
+    // opens the stream's UDP port on the address at which FlightGear sees the bridge. Throws
+    // BridgeError: kNotListening naming the endpoint and what to start, kMissingProperty naming
+    // the property, kLost when FlightGear stops answering, kRefused when its aircraft does not
+    // fly in time (naming what it waited for), has neither autopilot (one line naming the
+    // aircraft), or the HTTP server or the UDP port cannot be had.
     static Bridge Connect(const Endpoint& endpoint, BridgeTimes times = {});
 
     // FlightGear's next frame: the newest one received, waiting for one when none has arrived
@@ -86,7 +90,8 @@ public:
     std::optional<Sample> PollSample();
 
     // The autopilot's heading bug, magnetic degrees: the heading the KAP140 steers in its
-    // heading mode (the 172's heading indicator is set to magnetic north at the start).
+    // heading mode (the 172's heading indicator is set to magnetic north at the start), and the
+    // generic autopilot in heading bug hold.
     void SetHeadingBug(double magnetic_deg);
 
     // FlightGear's simulation rate: simulated seconds per second of the wall clock.
@@ -95,15 +100,24 @@ public:
     // FlightGear's own pause: the simulated time and everything that runs on it stand still.
     void SetPaused(bool paused);
 
-    // Flaps up, carburettor heat off, kCruiseThrottle and both wing tanks full, as a pilot sets
-    // up the 172 for a long flight.
+    // With the KAP140: flaps up, carburettor heat off, kCruiseThrottle and both wing tanks full,
+    // as a pilot sets up the 172 for a long flight. With the generic autopilot nothing: such an
+    // aircraft is started in cruise, and the autopilot's speed hold sets its power.
     void SetUpCruise();
 
     // The KAP140 in heading and altitude hold through its own buttons (AP, HDG, ALT), as the
     // panel's buttons engage it; the heading bug is first set to the present heading. Nothing is
     // pressed when both modes are already on. Throws BridgeError kRefused when the modes do not
     // come up (the autopilot has no power, or another mode was on).
+    // The generic autopilot in heading bug hold, altitude hold and speed with throttle, holding
+    // the present magnetic heading (whole degrees) and the altitude (to 100 ft) and indicated
+    // airspeed (whole knots) FlightGear started the aircraft at (/sim/presets), else the
+    // present ones; nothing is set when the three modes are already on. Throws BridgeError
+    // kRefused when one of them is not a number or the locks do not read back.
     void EngageAutopilot();
+
+    // The autopilot the bridge steers, found when it connected.
+    Autopilot autopilot() const { return autopilot_; }
 
     // A property's value as FlightGear prints it (empty for a property that does not exist).
     std::string Get(std::string_view path);
@@ -112,18 +126,24 @@ public:
     std::uint16_t stream_port() const { return stream_.port(); }
 
 private:
-    Bridge(Endpoint endpoint, BridgeTimes times, PropertyClient properties, UdpReceiver stream,
-           std::string stream_address)
-        : endpoint_(std::move(endpoint)), times_(times), properties_(std::move(properties)),
-          stream_(std::move(stream)), stream_address_(std::move(stream_address)) {}
+    Bridge(Endpoint endpoint, BridgeTimes times, Autopilot autopilot, PropertyClient properties,
+           UdpReceiver stream, std::string stream_address)
+        : endpoint_(std::move(endpoint)), times_(times), autopilot_(autopilot),
+          properties_(std::move(properties)), stream_(std::move(stream)),
+          stream_address_(std::move(stream_address)) {}
 
     Sample Accept(const std::string& datagram);
     [[noreturn]] void Lost(const std::string& what) const;
+    std::vector<std::string> GetAll(std::span<const std::string_view> paths);
     void RequireProperties(std::span<const std::string_view> paths);
     void Set(std::string_view path, double value);
+    void SetText(std::string_view path, std::string_view text);
+    void EngageKap140();
+    void EngageGeneric();
 
     Endpoint endpoint_;
     BridgeTimes times_;
+    Autopilot autopilot_;
     PropertyClient properties_;
     UdpReceiver stream_;
     std::string stream_address_;             // where the stream's datagrams are received

@@ -11,6 +11,7 @@
 
 #include "panelhost/flightgear/bridge.h"
 #include "panelhost/flightgear/cruise.h"
+#include "panelhost/geo/geodesic.h"
 #include "panelhost/plan/flight_plan.h"
 
 namespace {
@@ -18,17 +19,20 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: fgbridge protocol DIR\n"
     "         writes DIR/Protocol/qor-ins-bridge.xml, for FlightGear's --data=DIR\n"
-    "       fgbridge start PLAN\n"
+    "       fgbridge start PLAN [--before NM]\n"
     "         where a flight of the plan starts: \"LAT LON COURSE\", its first waypoint in\n"
-    "         degrees and the true course to the second, as panelhost reads the plan\n"
+    "         degrees and the true course to the second, as panelhost reads the plan;\n"
+    "         --before: NM back from the first waypoint against that course, and the course\n"
+    "         from there to it (an aircraft that settles for minutes starts there)\n"
     "       fgbridge ready [HOST:]PORT\n"
     "         exit 0 when FlightGear's aircraft flies, 1 (saying why) while it does not yet\n"
     "       fgbridge table\n"
     "         the host variables and the FlightGear properties they come from\n"
     "       fgbridge cruise [HOST:]PORT\n"
-    "         sets the aircraft up for cruise (flaps up, cruise power, a simulated minute at 4x\n"
-    "         to gather speed), engages its autopilot in heading and altitude hold and puts\n"
-    "         FlightGear back at its own pace: ready for the INS to steer\n"
+    "         sets the aircraft up for cruise (the 172: flaps up, cruise power, a simulated\n"
+    "         minute at 4x to gather speed), engages its autopilot (the 172's KAP140 in heading\n"
+    "         and altitude hold; FlightGear's generic autopilot in heading, altitude and speed\n"
+    "         hold) and puts FlightGear back at its own pace: ready for the INS to steer\n"
     "       fgbridge demo [HOST:]PORT [--speed-up N] [--seconds S] [--heading-bug DEG]\n"
     "         sets the aircraft up for cruise as `cruise` does, turns the heading bug and\n"
     "         prints the host values every 10 simulated seconds for S simulated seconds (120)\n"
@@ -69,8 +73,14 @@ int WriteProtocol(const std::filesystem::path& dir) {
     return 0;
 }
 
-int Start(const std::filesystem::path& plan) {
-    const plan::PlanStart start = plan::StartOf(plan::ReadFlightPlan(plan));
+int Start(const std::filesystem::path& plan, double before_nm) {
+    plan::PlanStart start = plan::StartOf(plan::ReadFlightPlan(plan));
+    if (before_nm > 0) {
+        // NM knots for an hour: NM along the geodesic.
+        const geo::GeoPoint first = start.position;
+        start.position = geo::PositionAfter(first, start.course_true_deg + 180, before_nm, 3600);
+        start.course_true_deg = geo::CourseDeg(start.position, first);
+    }
     std::printf("%.6f %.6f %.1f\n", start.position.lat_deg, start.position.lon_deg,
                 start.course_true_deg);
     return 0;
@@ -144,7 +154,8 @@ int Cruise(const flightgear::Endpoint& endpoint) {
     flightgear::Bridge bridge = flightgear::Bridge::Connect(endpoint);
     flightgear::SettleInCruise(bridge);
     bridge.SetSpeedUp(1);
-    std::printf("FlightGear's aircraft cruises with its autopilot in heading and altitude hold\n");
+    std::printf("FlightGear's aircraft cruises with its %s\n",
+                flightgear::EngagedText(bridge.autopilot()).c_str());
     return 0;
 }
 
@@ -152,7 +163,12 @@ int Run(const std::vector<std::string_view>& args) {
     if (args.empty()) throw UsageError{"no command"};
     const std::string_view command = args[0];
     if (command == "protocol" && args.size() == 2) return WriteProtocol(std::string(args[1]));
-    if (command == "start" && args.size() == 2) return Start(std::string(args[1]));
+    if (command == "start" && args.size() == 2) return Start(std::string(args[1]), 0);
+    if (command == "start" && args.size() == 4 && args[2] == "--before") {
+        const double before_nm = NumberArgument(args[2], args[3]);
+        if (!(before_nm >= 0)) throw UsageError{"--before expects NM, 0 or more"};
+        return Start(std::string(args[1]), before_nm);
+    }
     if (command == "ready" && args.size() == 2) return Ready(EndpointArgument(args[1]));
     if (command == "table" && args.size() == 1) return Table();
     if (command == "cruise" && args.size() == 2) return Cruise(EndpointArgument(args[1]));

@@ -30,8 +30,8 @@ struct Sample {
     double wind_speed_kt = 0;
     double wind_from_deg = 0;     // true direction the wind blows from
     double magvar_deg = 0;        // magnetic variation, east positive
-    double ap_engaged = 0;        // flag: the KAP140 steers the roll axis (any roll mode)
-    double ap_heading_mode = 0;   // flag: the KAP140's heading mode (HDG) is on
+    double ap_engaged = 0;        // flag: the autopilot steers the roll axis (any roll mode)
+    double ap_heading_mode = 0;   // flag: the autopilot's heading mode (the KAP140's HDG) is on
     double battery_switch = 0;    // flag: the battery master switch is on
     double bus_volts = 0;         // the main electrical bus, volts
     double heading_bug_deg = 0;   // the autopilot's heading bug, magnetic
@@ -39,6 +39,10 @@ struct Sample {
     double heading_true_deg = 0;  // where the nose points
     double track_true_deg = 0;    // over the ground
     double tas_kt = 0;            // true airspeed
+    // FlightGear's generic autopilot's two flags, kept by the bridge's script (autopilot.h) in
+    // an aircraft without a KAP140; the bridge takes them as ap_engaged and ap_heading_mode.
+    double generic_engaged = 0;       // flag: a roll mode is on
+    double generic_heading_hold = 0;  // flag: heading bug hold is on
 };
 
 // How a host variable follows from a FlightGear value. Every conversion passes NaN on.
@@ -65,7 +69,9 @@ struct HostProperty {
 
 // Every host variable the unit reads but the tick counter, which the flight step counts from
 // FlightGear's simulated time. The unit steers magnetic headings; FlightGear's variation is east
-// positive like the host's, its wind direction true like the host's.
+// positive like the host's, its wind direction true like the host's. The autopilot's two flags
+// are the KAP140's; an aircraft on FlightGear's generic autopilot has them from
+// kGenericEngagedFlag and kGenericHeadingFlag instead.
 inline constexpr std::array<HostProperty, 12> kHostProperties{{
     {TOKEN_LATITUDE, "/position/latitude-deg", &Sample::latitude_deg, Conversion::kLatitude},
     {TOKEN_LONGITUDE, "/position/longitude-deg", &Sample::longitude_deg, Conversion::kLongitude},
@@ -100,6 +106,9 @@ inline constexpr std::string_view kHeadingProperty = "/orientation/heading-deg";
 inline constexpr std::string_view kTrackProperty = "/orientation/track-deg";
 inline constexpr std::string_view kTrueAirspeedProperty =
     "/instrumentation/airspeed-indicator/true-speed-kt";
+// The generic autopilot's flags, which the bridge's own script writes (autopilot.h): 1 or 0.
+inline constexpr std::string_view kGenericEngagedFlag = "/qor-ins/autopilot/engaged";
+inline constexpr std::string_view kGenericHeadingFlag = "/qor-ins/autopilot/heading-hold";
 
 // One value of the stream FlightGear sends on every frame.
 struct StreamField {
@@ -109,9 +118,9 @@ struct StreamField {
 
 // The stream's values in the order of each line: the simulated time, the host properties, then
 // the heading bug, the altitude, the heading, the track and the true airspeed, which the
-// flight's record, its map and its checks use.
+// flight's record, its map and its checks use, and last the generic autopilot's flags.
 inline constexpr auto kStreamFields = [] {
-    std::array<StreamField, 1 + kHostProperties.size() + 5> fields{};
+    std::array<StreamField, 1 + kHostProperties.size() + 7> fields{};
     std::size_t i = 0;
     fields[i++] = {kSimTimeProperty, &Sample::sim_time_s};
     for (const HostProperty& p : kHostProperties) fields[i++] = {p.property, p.field};
@@ -120,6 +129,8 @@ inline constexpr auto kStreamFields = [] {
     fields[i++] = {kHeadingProperty, &Sample::heading_true_deg};
     fields[i++] = {kTrackProperty, &Sample::track_true_deg};
     fields[i++] = {kTrueAirspeedProperty, &Sample::tas_kt};
+    fields[i++] = {kGenericEngagedFlag, &Sample::generic_engaged};
+    fields[i++] = {kGenericHeadingFlag, &Sample::generic_heading_hold};
     return fields;
 }();
 

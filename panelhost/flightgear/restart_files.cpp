@@ -87,7 +87,7 @@ std::optional<Bridge> RestartFiles::Restart(const Sample& last, const std::strin
             SettleInCruise(bridge);
             bridge.SetSpeedUp(speed_up_);
             out_ << "  FlightGear started again on " << endpoint->text()
-                 << ": autopilot in heading and altitude hold, speed-up " << speed_up_
+                 << ": " << EngagedText(bridge.autopilot()) << ", speed-up " << speed_up_
                  << "; the flight goes on\n" << std::flush;
             return bridge;
         } catch (const BridgeError& e) {

@@ -241,6 +241,14 @@ bool FakeFlightGear::AnswerHttp(Client& client) {
             properties_["/autopilot/KAP140/locks/roll-mode"] = "2";
             properties_["/autopilot/KAP140/locks/pitch-mode"] = "2";
         }
+        // The bridge's script for the generic autopilot reports whether its three locks exist.
+        if (status.rfind("200", 0) == 0 && script == flightgear::GenericAutopilotScript()) {
+            bool found = true;
+            for (std::string_view path : flightgear::kGenericLocks) {
+                found = found && properties_.contains(std::string(path));
+            }
+            properties_[std::string(flightgear::kGenericFound)] = found ? "1" : "0";
+        }
     }
     WriteAll(client.socket, "HTTP/1.1 " + status + "\r\nContent-Length: 3\r\n\r\nok.");
     return false;

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "panelhost/flightgear/autopilot.h"
 #include "panelhost/flightgear/bridge.h"
 #include "panelhost/flightgear/endpoint.h"
 #include "panelhost/flightgear/properties.h"
@@ -42,7 +43,8 @@ public:
 
     // The HTTP server: the status it answers ("200 OK" by default), whether a script that
     // presses the KAP140's AP, HDG and ALT buttons engages its modes (yes by default), and the
-    // scripts it was sent.
+    // scripts it was sent. The bridge's script for the generic autopilot reports whether the
+    // generic autopilot's locks are among the properties, as FlightGear runs it.
     void SetHttpStatus(const std::string& status);
     void SetEngagesAutopilot(bool engages) { engages_ = engages; }
     std::vector<std::string> Scripts() const;

@@ -25,53 +25,13 @@
 #include "panelhost/flightgear/endpoint.h"
 #include "panelhost/flightgear/properties.h"
 #include "panelhost/flightgear/property_client.h"
+#include "tests/flightgear/live_flight.h"
 #include "tests/support/flight_summary.h"
 #include "tests/support/environment_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The flight's command: panelhost, the plan, FlightGear's port, the rate, the output folder, and
-// FLIGHTGEAR_FLY_OPTIONS.
-std::string FlyCommand(const fs::path& out) {
-    return EnvironmentText("FLIGHTGEAR_PANELHOST") + " fly '" + EnvironmentText("FLIGHTGEAR_PLAN") +
-           "' --flightgear 127.0.0.1:" + EnvironmentText("FLIGHTGEAR_PORT") + " --speed-up " +
-           EnvironmentText("FLIGHTGEAR_SPEED_UP") + " --out '" + out.string() + "' " +
-           EnvironmentText("FLIGHTGEAR_FLY_OPTIONS") + " 2>&1";
-}
-
-// The plan's waypoints: its "waypoint.N=" lines.
-int PlanWaypointCount() {
-    std::ifstream in(EnvironmentText("FLIGHTGEAR_PLAN"));
-    int count = 0;
-    std::string line;
-    while (std::getline(in, line)) count += line.rfind("waypoint.", 0) == 0;
-    return count;
-}
-
-struct TrackSummary {
-    int rows = 0;
-    double max_ground_speed_kt = 0;
-};
-
-TrackSummary ReadTrack(const fs::path& file) {
-    TrackSummary track;
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);   // the header
-    while (std::getline(in, line)) {
-        double time_s, lat, lon, heading, ground_speed;
-        if (std::sscanf(line.c_str(), "%lf,%lf,%lf,%lf,%lf", &time_s, &lat, &lon, &heading,
-                        &ground_speed) != 5) {
-            ADD_FAILURE() << "track row " << line;
-            continue;
-        }
-        ++track.rows;
-        track.max_ground_speed_kt = std::max(track.max_ground_speed_kt, ground_speed);
-    }
-    return track;
-}
 
 // The radius of the 172's turns under its KAP140, which turns at the standard rate of 3 degrees
 // a second: ground speed over turn rate, in NM.
@@ -85,17 +45,10 @@ TEST(FlightGearFlight, TheUnitFliesThePlanToItsLastWaypoint) {
     const int waypoints = PlanWaypointCount();
     ASSERT_GE(waypoints, 3) << "FLIGHTGEAR_PLAN names a plan with a turn";
     fs::remove_all(out);
-    const auto started = std::chrono::steady_clock::now();
-    std::string output;
-    FILE* pipe = popen(FlyCommand(out).c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    const int status = pclose(pipe);
-    const double wall_s =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    std::printf("%s(%.0f s wall clock in all)\n", output.c_str(), wall_s);
+    const CommandRun run = RunCommand(FlyCommand(out));
+    const std::string& output = run.output;
+    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << output;
+    std::printf("%s(%.0f s wall clock in all)\n", output.c_str(), run.wall_s);
 
     const FlightSummary summary = ReadFlightSummary(out / "summary.txt");
     EXPECT_EQ(summary.end, "reached_last");

@@ -2,7 +2,8 @@
 # Runs a test program against a FlightGear of its own: started headless (its own Xvfb on a free
 # display, its own ports) at the first waypoint of the plan FLIGHTGEAR_PLAN (default
 # short-route.PLN: four legs of 10 NM, a turn of 90 degrees) heading for the second, ended by
-# process id when the program ends, whatever it returns. The program finds FlightGear through
+# process id when the program ends, whatever it returns; FLIGHTGEAR_START_BEFORE_NM starts it that
+# far before the first waypoint, on the course to it. The program finds FlightGear through
 # FLIGHTGEAR_PORT and FLIGHTGEAR_PID, where it was started through FLIGHTGEAR_START ("LAT LON
 # HEADING"), the plan through FLIGHTGEAR_PLAN, and the X display FlightGear's window is on
 # through FLIGHTGEAR_DISPLAY.
@@ -26,7 +27,7 @@ done
 # The test routes start west of Seattle, where Debian installs no scenery and FlightGear flies
 # over its default sea.
 plan=${FLIGHTGEAR_PLAN:-$here/short-route.PLN}
-read -r start_lat start_lon start_heading <<<"$(fg_plan_start "$fgbridge" "$plan")"
+read -r start_lat start_lon start_heading <<<"$(fg_plan_start "$fgbridge" "$plan" "${FLIGHTGEAR_START_BEFORE_NM:-}")"
 
 trap fg_stop EXIT
 started=$SECONDS

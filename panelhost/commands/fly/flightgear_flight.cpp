@@ -52,9 +52,7 @@ FlightGearFlight::~FlightGearFlight() = default;
 FlightResult FlightGearFlight::Fly(flight::UnitPanel& unit, std::vector<plan::Waypoint> route,
                                    const FlightSettings& settings, std::ostream& out) {
     flightgear::Bridge& bridge = link_->bridge;
-    out << "  FlightGear: flaps up, cruise power; flying " << flightgear::kCruiseSettleS
-        << " simulated seconds before the autopilot comes on\n"
-        << std::flush;
+    out << "  FlightGear: " << flightgear::SettlingText(bridge.autopilot()) << "\n" << std::flush;
     flightgear::SettleInCruise(bridge);
     bridge.SetSpeedUp(flightgear_.speed_up);
     std::optional<flightgear::RestartFiles> restarter;
@@ -65,10 +63,10 @@ FlightResult FlightGearFlight::Fly(flight::UnitPanel& unit, std::vector<plan::Wa
     flightgear::FlightGearAircraft aircraft(bridge, restarter ? &*restarter : nullptr);
     char start[160];
     std::snprintf(start, sizeof start,
-                  "  FlightGear: autopilot in heading and altitude hold, speed-up %g; the "
-                  "flight starts at FlightGear's simulated time %.1f s\n",
+                  ", speed-up %g; the flight starts at FlightGear's simulated time %.1f s\n",
                   flightgear_.speed_up, aircraft.start_s());
-    out << start << std::flush;
+    out << "  FlightGear: " << flightgear::EngagedText(bridge.autopilot()) << start
+        << std::flush;
     FlightResult result = FlyWith(unit, std::move(route), aircraft, aircraft, settings, out);
     // FlightGear back at its own pace for the pilot; one that has gone costs nothing.
     if (result.end != FlightEnd::kAircraftLost) aircraft.SetSpeedUp(1);
