@@ -153,7 +153,7 @@ TEST_F(UnitSessionTest, AClickWhilePausedOnlyShowsTheKeyPressed) {
 TEST_F(UnitSessionTest, TheStripShowsTheAutopilotHeadingFromTheStart) {
     EXPECT_FALSE(session_.hold_steers());
     EXPECT_EQ(session_.autopilot_heading(), 90);
-    const std::string status = StatusLine(session_);
+    const std::string status = StatusLine(session_, session_.aircraft().State());
     EXPECT_NE(status.find("AP HDG 090"), std::string::npos) << status;
 }
 

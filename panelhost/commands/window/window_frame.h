@@ -28,9 +28,6 @@ struct FrameContent {
 // The status line: simulated time, rate, TAS, GS, wind, autopilot heading and HOLD, from the
 // aircraft's state as the frame took it once.
 std::string StatusLine(const UnitSession& session, const flight::AircraftState& aircraft);
-inline std::string StatusLine(const UnitSession& session) {
-    return StatusLine(session, session.aircraft().State());
-}
 
 // `surface` is a CAIRO_FORMAT_RGB24 image of the layout's size. The strip and the key list
 // are written with the map's fonts. The map is drawn again when MapArea::Update finds it due.
