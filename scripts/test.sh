@@ -33,6 +33,41 @@ record() {
   printf '%s\t%s\t%s\t%s\n' "$stage" "$seconds" "$tests" "$note" >>"$summary"
 }
 
+# The asan preset runs each test program whole (INS_TEST_WHOLE_PROGRAMS), as one test named
+# program.NAME, so its row counts those programs' cases, from their result files in DIR, with
+# the other tests in LOG: record_cases STAGE SECONDS NOTE LOG DIR. In CI a skipped case stops
+# the run, as a skipped test does.
+record_cases() {
+  local stage=$1 seconds=$2 note=$3 log=$4 dir=$5 line counts
+  local passed=0 failed=0 cases_passed cases_failed skipped programs_passed programs_failed
+  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+  if [[ $line =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
+    passed=$((BASH_REMATCH[2] - BASH_REMATCH[1]))
+    failed=${BASH_REMATCH[1]}
+  fi
+  programs_passed=$(grep -cE 'Test +#[0-9]+: program\.[^ ]+ \.+ +Passed' "$log" || true)
+  programs_failed=$(grep -cE 'Test +#[0-9]+: program\.[^ ]+ \.+\**' "$log" || true)
+  programs_failed=$((programs_failed - programs_passed))
+  counts=$(cat "$dir"/*.xml 2>/dev/null | awk '
+    function finish() { if (open) { if (skip) s++; else if (fail) f++; else p++ } open = 0 }
+    /<testcase / { finish(); if ($0 ~ /status="run"/) { open = 1; fail = 0; skip = ($0 ~ /result="skipped"/) }
+                   if ($0 ~ /\/>[ \t]*$/) finish() }
+    /<failure/ { fail = 1 }
+    /<\/testcase>/ { finish() }
+    END { finish(); print p + 0, f + 0, s + 0 }')
+  read -r cases_passed cases_failed skipped <<<"$counts"
+  passed=$((passed - programs_passed + cases_passed))
+  failed=$((failed - programs_failed + cases_failed))
+  local tests="$passed passed, $failed failed"
+  ((passed + failed)) || tests="no test ran"
+  ((skipped == 0)) || note="$note; $skipped skipped"
+  printf '%s\t%s\t%s\t%s\n' "$stage" "$seconds" "$tests" "$note" >>"$summary"
+  if [ -n "${CI:-}" ] && ((skipped > 0)); then
+    echo "$dir: $skipped cases were skipped, which CI does not accept" >&2
+    exit 1
+  fi
+}
+
 print_table() {
   local status=$?
   if [ -n "$beside_pid" ]; then
@@ -144,8 +179,10 @@ echo "== asan"
 start=$SECONDS
 NICE=19 build_preset asan
 join_beside "beside asan's build" tests
+rm -rf build/asan/test-results
 test_preset asan
-record asan $((SECONDS - start)) "build beside the flights" build/asan-test.log
+record_cases asan $((SECONDS - start)) "build beside the flights; programs run whole" \
+  build/asan-test.log build/asan/test-results
 
 echo "== fuzz"
 start=$SECONDS
