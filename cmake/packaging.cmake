@@ -45,6 +45,12 @@ function(ins_install_host program_destination component)
   endif()
   install(FILES ${PROJECT_SOURCE_DIR}/examples/sample-route.PLN
           DESTINATION ${program_destination}/examples COMPONENT ${component})
+  # The project's own aircraft, which a FlightGear that panelhost starts can fly
+  # (panelhost/flightgear/flightgear_launcher.h finds them beside the program).
+  if(TARGET panelhost_flightgear_launch)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/panelhost/flightgear/aircraft/
+            DESTINATION ${program_destination}/flightgear/aircraft COMPONENT ${component})
+  endif()
 endfunction()
 
 if(WIN32)
@@ -126,5 +132,8 @@ the Linux build. The README and the guides are in /usr/share/doc/qor-ins.")
   # file (panelhost/drawing/font_files.h) no binary names, so they are named here.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dseg, fonts-liberation")
+  # `--flightgear start` starts FlightGear with a session bus of its own, and headless on an X
+  # server of its own; without them panelhost says what to install.
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "flightgear, dbus-daemon, xvfb")
 endif()
 include(CPack)

@@ -1,90 +1,52 @@
 #!/usr/bin/env bash
-# Flies FlightGear's Cessna 172 with the INS: installs FlightGear when it is missing, builds
-# panelhost, starts FlightGear with the 172 in the air at the plan's first waypoint heading for
-# the second (5,000 ft, engine running, property server on a free local port, under a session
-# bus of its own; --headless: under an Xvfb of its own on a free display) and waits until it
-# flies. On a display it then sets the 172 up for cruise with its autopilot on and opens the
-# unit's window bound to it, the plan imported, for the pilot to fly; headless,
-# `panelhost fly --flightgear` flies the plan with it, and a FlightGear that stops mid-flight is
-# replaced by another where the aircraft was, three times at most. What was started is ended by
-# process id.
+# Flies FlightGear's aircraft with the INS: installs FlightGear when it is missing, builds
+# panelhost, and has panelhost start FlightGear itself (`--flightgear start`): the aircraft in the
+# air at the plan's first waypoint heading for the second, waited for until it flies, started
+# again where it was should it hang, and ended with everything started for it however panelhost
+# ends. On a display the unit's window opens beside FlightGear's, bound to it, the plan imported;
+# headless, `panelhost fly` flies the plan with FlightGear on an X server of its own.
 # FlightGear's log and session: ./flightgear-out/; the flight's files: ./fly-out/.
 #
-#   bash scripts/flightgear.sh [PLAN.PLN] [--headless] [--speed-up N]
+#   bash scripts/flightgear.sh [PLAN.PLN] [--headless] [panelhost's options...]
+#
+# The options after the plan go to panelhost fly (headless) or window (see their --help), e.g.
+#   bash scripts/flightgear.sh --headless --speed-up 8 --wind 270@30
+#   bash scripts/flightgear.sh --aircraft qorjet --altitude 35000 --airspeed 264 --wind 270@80 \
+#     --start-before 40
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-usage() {
-  echo "usage: bash scripts/flightgear.sh [PLAN.PLN] [--headless] [--speed-up N]" >&2
-  echo "  --headless    no display needed: FlightGear on an Xvfb of its own, the plan flown by" >&2
-  echo "                panelhost fly instead of the window" >&2
-  echo "  --speed-up N  FlightGear's rate during the headless flight, 0.25 to 8 (default 8)" >&2
-  exit 2
-}
-
-plan="$root/examples/sample-route.PLN"
-headless=""
-speed_up=""
-while (($#)); do
-  case "$1" in
-    --headless) headless=--headless ;;
-    --speed-up)
-      [ $# -ge 2 ] || usage
-      speed_up=$2
-      shift ;;
-    --speed-up=*) speed_up=${1#--speed-up=} ;;
-    -h | --help) usage ;;
-    -*) echo "flightgear.sh: unknown option $1" >&2; usage ;;
-    *) plan=$1 ;;
-  esac
+plan=()
+if (($#)) && [[ $1 != -* ]]; then
+  plan=("$1")
   shift
+fi
+headless=""
+options=()
+for word in "$@"; do
+  case "$word" in
+    --headless) headless=yes ;;
+    -h | --help)
+      sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
+      exit 0 ;;
+    *) options+=("$word") ;;
+  esac
 done
-if [ -n "$speed_up" ] && [ -z "$headless" ]; then
-  echo "flightgear.sh: --speed-up is for --headless; in the window the time keys set the rate" >&2
-  exit 2
-fi
-[ -n "$speed_up" ] || speed_up=8
-if [ ! -f "$plan" ]; then
-  echo "flightgear.sh: no flight plan $plan" >&2
-  exit 2
-fi
-plan=$(cd "$(dirname "$plan")" && pwd)/$(basename "$plan")
 
 (
   cd "$root"
-  bash scripts/install-deps.sh flightgear dbus-daemon
+  bash scripts/install-deps.sh flightgear dbus-daemon xvfb
   cmake --preset default >/dev/null
-  cmake --build --preset default --target panelhost fgbridge
+  cmake --build --preset default --target panelhost
 )
-fgbridge="$root/build/default/panelhost/flightgear/fgbridge"
 panelhost="$root/build/default/panelhost/panelhost"
 
-source "$root/scripts/flightgear-lib.sh"
-# fgbridge says why a plan cannot be flown.
-start=$(fg_plan_start "$fgbridge" "$plan") || exit 2
-read -r lat lon heading <<<"$start"
-
-out="$PWD/flightgear-out"
-trap fg_stop EXIT
-echo "Starting FlightGear at $lat $lon heading $heading (true), the start of $plan"
-fg_start_flying "$out" "$lat" "$lon" "$heading" "$fgbridge" 300 ${headless:+"$headless"}
-
-status=0
 if [ -n "$headless" ]; then
-  restarts="$out/restarts"
-  rm -rf "$restarts"
-  "$panelhost" fly "$plan" --flightgear "127.0.0.1:$FG_PORT" --speed-up "$speed_up" \
-    --out "$PWD/fly-out" --restart-dir "$restarts" &
-  fly_pid=$!
-  trap 'fg_end "$fly_pid" 5; fg_stop' EXIT
-  fg_serve_restarts "$fly_pid" "$restarts" "$fgbridge" 3 "$headless"
-  wait "$fly_pid" || status=$?
-else
-  echo "Setting the 172 up for cruise with its autopilot on (a simulated minute at 4x)"
-  "$fgbridge" cruise "127.0.0.1:$FG_PORT" || exit $?
-  echo "The INS window: a (AUTO), i (WPT INC: the 172 flew past waypoint 01 while it settled)"
-  echo "and h (HOLD) hand the heading to the unit; F1 lists the keys"
-  mkdir -p "$PWD/fly-out"
-  "$panelhost" window "$plan" --flightgear "127.0.0.1:$FG_PORT" --dir "$PWD/fly-out" || status=$?
+  exec "$panelhost" fly ${plan[@]+"${plan[@]}"} --flightgear start --headless \
+    --flightgear-dir "$PWD/flightgear-out" --out "$PWD/fly-out" ${options[@]+"${options[@]}"}
 fi
-exit "$status"
+echo "The INS window beside FlightGear's: a (AUTO), i (WPT INC: the aircraft flew past waypoint"
+echo "01 while it settled) and h (HOLD) hand the heading to the unit; F1 lists the keys"
+mkdir -p "$PWD/fly-out"
+exec "$panelhost" window ${plan[@]+"${plan[@]}"} --flightgear start \
+  --flightgear-dir "$PWD/flightgear-out" --dir "$PWD/fly-out" ${options[@]+"${options[@]}"}

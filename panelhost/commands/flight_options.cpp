@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "panelhost/commands/command_error.h"
+#include "panelhost/commands/flightgear_start.h"
 #include "panelhost/modulehost/work_directory.h"
 
 namespace commands {
@@ -14,7 +15,8 @@ namespace commands {
 const char* const kAircraftOptionsUsage =
     "  --tas KT              true airspeed, knots (default 450)\n"
     "  --oat C               outside air temperature, degrees Celsius (default -50)\n"
-    "  --wind DIR/KT         wind from DIR degrees true at KT knots (default calm)\n"
+    "  --wind DIR/KT         wind from DIR degrees true at KT knots (default calm); also\n"
+    "                        written DIR@KT\n"
     "  --magvar DEG          magnetic variation, east positive (default 0)\n";
 
 double OptionNumber(const std::string& option, const std::string& text, double low, double high) {
@@ -35,8 +37,9 @@ double OptionNumber(const std::string& option, const std::string& text, double l
 
 namespace {
 
+// DIR/KT, or DIR@KT as FlightGear writes it.
 void ParseWind(const std::string& text, flight::AircraftConfig& aircraft) {
-    const std::size_t slash = text.find('/');
+    const std::size_t slash = text.find_first_of("/@");
     if (slash == std::string::npos) {
         throw CommandError("--wind: \"" + text + "\" is not DIR/KT (for example 270/60)");
     }
@@ -86,6 +89,59 @@ void CheckAircraftOptions(const flight::AircraftConfig& aircraft) {
                       "--wind: a wind of %g kt is not below the true airspeed of %g kt",
                       aircraft.wind_kt, aircraft.tas_kt);
         throw CommandError(message);
+    }
+}
+
+const char* const kFlightGearStartUsage =
+    "  With --flightgear start, panelhost starts FlightGear itself (fgfs, installed by\n"
+    "  Debian's flightgear package), and ends it when it ends; --wind DIR@KT then sets\n"
+    "  FlightGear's wind at every altitude (default FlightGear's own weather), and:\n"
+    "  --aircraft NAME        FlightGear's aircraft (default c172p, the 172 on its KAP140;\n"
+    "                         qorjet, the project's twin-jet, on FlightGear's own autopilot)\n"
+    "  --altitude FT          where it starts in the air (default 5000)\n"
+    "  --airspeed KT          its indicated airspeed at the start (default 100; QorJet at\n"
+    "                         35000 ft: 264, Mach 0.78)\n"
+    "  --start-before NM      start NM before the plan's first waypoint, heading for it\n"
+    "                         (default 0: at the first waypoint, heading for the second)\n"
+    "  --headless             FlightGear on an X server of its own (Xvfb), drawing nothing\n"
+    "  --flightgear-dir DIR   FlightGear's log, home and data (default ./flightgear-out)\n";
+
+bool TakeFlightGearStartOption(const std::string& word, const std::function<std::string()>& value,
+                               FlightGearStart& start, std::string& given) {
+    if (word == "--aircraft") {
+        start.launch.aircraft = value();
+        if (start.launch.aircraft.empty() ||
+            start.launch.aircraft.find_first_of("/ \t") != std::string::npos) {
+            throw CommandError("--aircraft: \"" + start.launch.aircraft +
+                               "\" is not the name of a FlightGear aircraft");
+        }
+    } else if (word == "--altitude") {
+        start.launch.altitude_ft = OptionNumber(word, value(), 500, 60000);
+    } else if (word == "--airspeed") {
+        start.launch.airspeed_kt = OptionNumber(word, value(), 40, 600);
+    } else if (word == "--start-before") {
+        start.start_before_nm = OptionNumber(word, value(), 0, 500);
+    } else if (word == "--headless") {
+        start.launch.headless = true;
+    } else if (word == "--flightgear-dir") {
+        start.session = value();
+    } else {
+        return false;
+    }
+    given = word;
+    return true;
+}
+
+void UseAircraftWind(const flight::AircraftConfig& aircraft,
+                     const std::vector<std::string>& aircraft_options, FlightGearStart& start) {
+    for (const std::string& option : aircraft_options) {
+        if (option != "--wind") {
+            throw CommandError(option + ": FlightGear's aircraft has its own; leave it out with "
+                                        "--flightgear");
+        }
+    }
+    if (aircraft.wind_kt > 0) {
+        start.launch.wind = flightgear::Wind{aircraft.wind_from_deg, aircraft.wind_kt};
     }
 }
 

@@ -116,28 +116,54 @@ std::optional<std::string> NotYetFlying(PropertyClient& properties) {
     return std::nullopt;
 }
 
-Bridge Bridge::Connect(const Endpoint& endpoint, BridgeTimes times) {
+Bridge Bridge::Connect(const Endpoint& endpoint, BridgeTimes times, ConnectWatch* watch) {
+    const Clock::time_point give_up = Clock::now() + times.flying;
+    // The watch's say on whether to go on waiting for `waiting`.
+    const auto watched = [&](const std::string& waiting) {
+        if (!watch) return;
+        if (std::optional<std::string> stop = watch->Waiting(waiting)) {
+            throw BridgeError(BridgeFailure::kRefused, *stop);
+        }
+    };
     std::optional<PropertyClient> properties;
-    try {
-        properties.emplace(PropertyClient::Connect(endpoint.host, endpoint.port, times.connect,
-                                                   times.answer));
-    } catch (const NetError& e) {
-        throw BridgeError(BridgeFailure::kNotListening,
-                          "FlightGear is not listening on " + endpoint.text() +
-                              "; start it with scripts/flightgear.sh (" + e.what() + ")");
+    std::optional<std::string> waiting = "FlightGear does not answer yet";
+    // Without a watch, a FlightGear that does not answer, or stops answering, ends the wait at
+    // once. With one, FlightGear is starting: its property server may not listen yet, and may
+    // take longer than an answer's bound to answer while it loads; it is asked again.
+    while (waiting && Clock::now() < give_up) {
+        try {
+            if (!properties) {
+                properties.emplace(PropertyClient::Connect(endpoint.host, endpoint.port,
+                                                           times.connect, times.answer));
+            }
+            waiting = NotYetFlying(*properties);
+            if (!waiting) break;
+            waiting = "FlightGear's aircraft is not flying yet: " + *waiting;
+        } catch (const NetError& e) {
+            if (!watch && !properties) {
+                throw BridgeError(BridgeFailure::kNotListening,
+                                  "FlightGear is not listening on " + endpoint.text() +
+                                      "; have panelhost start one with --flightgear start (" +
+                                      e.what() + ")");
+            }
+            if (!watch) {
+                throw BridgeError(BridgeFailure::kLost, "FlightGear on " + endpoint.text() +
+                                                            " stopped answering: " + e.what());
+            }
+            waiting = properties ? "FlightGear is starting: its property server does not answer"
+                                 : "FlightGear is starting: its property server does not listen yet";
+            properties.reset();
+        }
+        watched(*waiting);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    if (waiting) {
+        throw BridgeError(BridgeFailure::kRefused, "FlightGear on " + endpoint.text() +
+                                                       " has not flown its aircraft within " +
+                                                       AsSeconds(times.flying) + ": " + *waiting);
     }
     Autopilot autopilot = Autopilot::kKap140;
     try {
-        const Clock::time_point give_up = Clock::now() + times.flying;
-        std::optional<std::string> waiting;
-        while ((waiting = NotYetFlying(*properties)) && Clock::now() < give_up) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        }
-        if (waiting) {
-            throw BridgeError(BridgeFailure::kRefused, "FlightGear on " + endpoint.text() +
-                                                        " has not flown its aircraft within " +
-                                                        AsSeconds(times.flying) + ": " + *waiting);
-        }
         autopilot = FindAutopilot(*properties, endpoint, times.answer);
         // The heading bug need not exist yet: the bridge sets it.
         std::vector<std::string_view> paths;
@@ -187,7 +213,8 @@ Sample Bridge::NextSample() {
                     "FlightGear sent no frame to UDP port " + std::to_string(stream_.port()) +
                         " within " + AsSeconds(times_.answer) +
                         ": start it with --data=DIR (DIR/Protocol/" + std::string(kProtocolName) +
-                        ".xml, written by fgbridge protocol DIR) and --generic=socket,out,60," +
+                        ".xml, written by fgbridge protocol DIR) and --generic=socket,out," +
+                        std::to_string(kChannelHz) + "," +
                         stream_address_ + "," + std::to_string(stream_.port()) + ",udp," +
                         std::string(kProtocolName));
             }

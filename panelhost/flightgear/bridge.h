@@ -64,6 +64,16 @@ inline constexpr double kSettledAfterS = 10;
 // The 172's cruise: flaps up, carburettor heat off, this throttle: about 104 knots at 5,000 ft.
 inline constexpr double kCruiseThrottle = 0.8;
 
+// Told of Connect's wait by whoever started FlightGear: shown as progress, and cut short when
+// FlightGear's process has ended.
+class ConnectWatch {
+public:
+    virtual ~ConnectWatch() = default;
+    // Called about twice a second while FlightGear does not answer yet or its aircraft does not
+    // fly yet; `waiting` says which. Returns why to stop waiting, or nothing to go on.
+    virtual std::optional<std::string> Waiting(const std::string& waiting) = 0;
+};
+
 class Bridge {
 public:
     // Connects to FlightGear's property server, waits (times.flying at most) until its aircraft
@@ -75,7 +85,11 @@ public:
     // the property, kLost when FlightGear stops answering, kRefused when its aircraft does not
     // fly in time (naming what it waited for), has neither autopilot (one line naming the
     // aircraft), or the HTTP server or the UDP port cannot be had.
-    static Bridge Connect(const Endpoint& endpoint, BridgeTimes times = {});
+    // With a watch, FlightGear has just been started: its property server is tried again until
+    // it answers, within times.flying as the rest of the wait, and the watch may end the wait
+    // (kRefused, with the watch's reason).
+    static Bridge Connect(const Endpoint& endpoint, BridgeTimes times = {},
+                          ConnectWatch* watch = nullptr);
 
     // FlightGear's next frame: the newest one received, waiting for one when none has arrived
     // since the last call. While FlightGear is paused its frames keep coming with the same

@@ -3,7 +3,7 @@
 //   PORT + 1  its HTTP server (--httpd=PORT+1): Nasal, for the autopilot's buttons;
 //   PORT + 2  the bridge's own UDP port, to which FlightGear sends a line on every frame
 //             (--generic=socket,out,60,HOST,PORT+2,udp,qor-ins-bridge).
-// scripts/flightgear-lib.sh starts FlightGear so.
+// panelhost starts FlightGear so (fgfs_command.h).
 #pragma once
 
 #include <cstdint>

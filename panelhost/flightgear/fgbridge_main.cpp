@@ -1,4 +1,4 @@
-// fgbridge: the FlightGear link from a shell, for scripts/flightgear.sh and a pilot's checks.
+// fgbridge: the FlightGear link from a shell, for a pilot's checks and the tests that fly FlightGear.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +11,7 @@
 
 #include "panelhost/flightgear/bridge.h"
 #include "panelhost/flightgear/cruise.h"
-#include "panelhost/geo/geodesic.h"
+#include "panelhost/flightgear/fgbridge_launch.h"
 #include "panelhost/plan/flight_plan.h"
 
 namespace {
@@ -37,7 +37,7 @@ constexpr std::string_view kUsage =
     "         sets the aircraft up for cruise as `cruise` does, turns the heading bug and\n"
     "         prints the host values every 10 simulated seconds for S simulated seconds (120)\n"
     "PORT is FlightGear's property server; PORT+1 its HTTP server; PORT+2 the UDP port its frames\n"
-    "come to. scripts/flightgear.sh starts FlightGear so.\n";
+    "come to, as panelhost's --flightgear start starts FlightGear.\n";
 
 struct UsageError {
     std::string message;
@@ -74,13 +74,7 @@ int WriteProtocol(const std::filesystem::path& dir) {
 }
 
 int Start(const std::filesystem::path& plan, double before_nm) {
-    plan::PlanStart start = plan::StartOf(plan::ReadFlightPlan(plan));
-    if (before_nm > 0) {
-        // NM knots for an hour: NM along the geodesic.
-        const geo::GeoPoint first = start.position;
-        start.position = geo::PositionAfter(first, start.course_true_deg + 180, before_nm, 3600);
-        start.course_true_deg = geo::CourseDeg(start.position, first);
-    }
+    const plan::PlanStart start = plan::StartOf(plan::ReadFlightPlan(plan), before_nm);
     std::printf("%.6f %.6f %.1f\n", start.position.lat_deg, start.position.lon_deg,
                 start.course_true_deg);
     return 0;
@@ -169,6 +163,9 @@ int Run(const std::vector<std::string_view>& args) {
         if (!(before_nm >= 0)) throw UsageError{"--before expects NM, 0 or more"};
         return Start(std::string(args[1]), before_nm);
     }
+    if (command == "launch") {
+        return flightgear::LaunchBeside(std::vector<std::string_view>(args.begin() + 1, args.end()));
+    }
     if (command == "ready" && args.size() == 2) return Ready(EndpointArgument(args[1]));
     if (command == "table" && args.size() == 1) return Table();
     if (command == "cruise" && args.size() == 2) return Cruise(EndpointArgument(args[1]));
@@ -193,13 +190,13 @@ int Run(const std::vector<std::string_view>& args) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << kUsage;
+        std::cout << kUsage << flightgear::kLaunchUsage;
         return 0;
     }
     try {
         return Run(args);
     } catch (const UsageError& e) {
-        std::cerr << "fgbridge: " << e.message << "\n" << kUsage;
+        std::cerr << "fgbridge: " << e.message << "\n" << kUsage << flightgear::kLaunchUsage;
         return 2;
     } catch (const flightgear::BridgeError& e) {
         std::cerr << "fgbridge: " << e.what() << "\n";

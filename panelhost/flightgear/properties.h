@@ -137,6 +137,9 @@ inline constexpr auto kStreamFields = [] {
 // FlightGear's name of the stream's protocol: its file is Protocol/<name>.xml in a data
 // directory FlightGear is given with --data.
 inline constexpr std::string_view kProtocolName = "qor-ins-bridge";
+// The rate of FlightGear's property server and of the stream it sends: a line on every frame,
+// up to this many a second.
+inline constexpr int kChannelHz = 60;
 
 // The protocol file: one line of text a frame, the values of kStreamFields separated by tabs,
 // each printed with 17 significant digits so that a double arrives bit for bit.

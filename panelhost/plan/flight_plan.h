@@ -47,11 +47,13 @@ inline constexpr const char* kSkippedLineReason =
 // 9 and 4 more skipped". `lines` is not empty.
 std::string SkippedLinesText(const std::vector<int>& lines);
 
-// Where a flight of the plan starts: its first waypoint, heading for the second.
+// Where a flight of the plan starts: its first waypoint, heading for the second; or, with
+// before_nm, that far back against the course to the second, heading for the first (an aircraft
+// that settles for minutes starts there).
 struct PlanStart {
     geo::GeoPoint position;
-    double course_true_deg;   // initial geodesic course to the second waypoint, [0, 360)
+    double course_true_deg;   // initial geodesic course, [0, 360)
 };
-PlanStart StartOf(const FlightPlan& plan);
+PlanStart StartOf(const FlightPlan& plan, double before_nm = 0);
 
 }  // namespace plan

@@ -81,7 +81,7 @@ TEST(BridgeConnect, NothingListeningIsNamedWithWhatToStart) {
     EXPECT_NE(std::string(e.what()).find("not listening on 127.0.0.1:" + std::to_string(endpoint.port)),
               std::string::npos)
         << e.what();
-    EXPECT_NE(std::string(e.what()).find("scripts/flightgear.sh"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("--flightgear start"), std::string::npos) << e.what();
 }
 
 // Each property the unit reads, missing from the aircraft, is named.

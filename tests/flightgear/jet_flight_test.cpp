@@ -1,6 +1,6 @@
 // QorJet, the project's twin-jet for FlightGear's YASim, flies the plan FLIGHTGEAR_PLAN on its
 // generic autopilot with the unit steering, at the altitude (FG_ALTITUDE_FT), calibrated
-// airspeed (FG_VC_KT) and wind (FG_WIND, "DIR@KT") with-flightgear.sh started it in, before the
+// airspeed (FG_VC_KT) and wind (FG_WIND, "DIR@KT") fgbridge launch started it in, before the
 // first waypoint. It must reach the last waypoint, and stay off each leg by no more than the turn
 // onto it allows. Beside it `panelhost fly` flies the plan in the same air, with its own
 // aircraft, for comparison.
@@ -167,7 +167,7 @@ TEST(JetFlight, ReachesTheLastWaypointWithinTheBoundOfItsTurns) {
                 law.bank_limit_deg, law.bank_per_error, law.roll_rate_deg_s,
                 track.max_ground_speed_kt, wind_kt);
     std::printf("leg    turn   off the leg   bound\n");
-    // with-flightgear.sh started the jet before the first waypoint (FLIGHTGEAR_START_BEFORE_NM),
+    // fgbridge launch started the jet before the first waypoint (FLIGHTGEAR_START_BEFORE_NM),
     // so that its autopilot has settled it before it gets there: every leg begins with a turn.
     // Until it has passed the first waypoint its distance from the route is its distance from
     // that waypoint, which the flight counts to leg 1: leg 1 counts from that passage here.

@@ -1,4 +1,4 @@
-// `panelhost fly --flightgear` against FlightGear itself, started by with-flightgear.sh: the unit
+// `panelhost fly --flightgear` against FlightGear itself, started by fgbridge launch: the unit
 // flies the 172 along the plan FLIGHTGEAR_PLAN to its last waypoint, and a flight whose
 // FlightGear is killed stops with what it has. The panelhost to run (a shell command: the Linux
 // program, or the Windows one under wine) comes in FLIGHTGEAR_PANELHOST, the folder for its
@@ -10,6 +10,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -33,11 +34,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The radius of the 172's turns under its KAP140, which turns at the standard rate of 3 degrees
-// a second: ground speed over turn rate, in NM.
-double TurnRadiusNm(double ground_speed_kt) {
-    const double rate_rad_per_s = 3 * std::numbers::pi / 180;
-    return ground_speed_kt / 3600 / rate_rad_per_s;
+// The 172's KAP140 turns at the standard rate of 3 degrees a second.
+constexpr double kTurnRateDegPerS = 3;
+
+// How far the 172 may stray from the next leg when the unit turns it at a waypoint, in NM, for a
+// largest ground speed V and a wind W (FLIGHTGEAR_WIND, "DIR@KT", FlightGear's wind at every
+// altitude; calm without it). A turn at the rate w through a change of heading H, in the air,
+// is a circle of radius TAS / w, which the wind carries W H / w further over the ground. The
+// turn onto a leg at most 90 degrees from the last changes the track by at most 90 degrees and
+// the heading by at most 2 asin(W / TAS) more (the wind correction before and after). TAS is at
+// most V + W and at least V - W, since the ground speed is within W of it. So:
+//   bound = (V + W) / w + W (90 degrees + 2 asin(W / (V - W))) / w.
+// In calm air it is V / w, the turn's radius.
+double OffLegBoundNm(double ground_speed_kt, double wind_kt) {
+    const double rate_rad_per_s = kTurnRateDegPerS * std::numbers::pi / 180;
+    const double most_heading_rad =
+        std::numbers::pi / 2 + 2 * std::asin(std::min(1.0, wind_kt / (ground_speed_kt - wind_kt)));
+    return ((ground_speed_kt + wind_kt) + wind_kt * most_heading_rad) / 3600 / rate_rad_per_s;
+}
+
+// FLIGHTGEAR_WIND's speed, 0 when unset.
+double WindKt() {
+    const std::string wind = EnvironmentText("FLIGHTGEAR_WIND");
+    const std::size_t at = wind.find('@');
+    return at == std::string::npos ? 0 : std::stod(wind.substr(at + 1));
 }
 
 TEST(FlightGearFlight, TheUnitFliesThePlanToItsLastWaypoint) {
@@ -57,12 +77,14 @@ TEST(FlightGearFlight, TheUnitFliesThePlanToItsLastWaypoint) {
     // A row a simulated second.
     EXPECT_GE(track.rows, static_cast<int>(summary.flight_time_s)) << output;
 
-    // The unit turns the aircraft at each waypoint onto the next leg: the aircraft passes within a
-    // turn radius of it and overshoots the next leg by at most one. The first waypoint is where
+    // The unit turns the aircraft at each waypoint onto the next leg: the aircraft passes within
+    // the bound of it and overshoots the next leg by at most that. The first waypoint is where
     // FlightGear started the 172, which flew on its own until its autopilot came on: only its
-    // passage counts.
-    const double radius_nm = TurnRadiusNm(track.max_ground_speed_kt);
-    std::printf("turn radius at %.1f kt: %.2f NM\n", track.max_ground_speed_kt, radius_nm);
+    // passage counts. The legs of the test routes turn by 90 degrees at most.
+    const double wind_kt = WindKt();
+    const double radius_nm = OffLegBoundNm(track.max_ground_speed_kt, wind_kt);
+    std::printf("bound at %.1f kt in a wind of %.0f kt: %.2f NM\n", track.max_ground_speed_kt,
+                wind_kt, radius_nm);
     for (std::size_t i = 0; i < summary.passages.size(); ++i) {
         EXPECT_EQ(summary.passages[i].waypoint, static_cast<int>(i) + 1);
         if (i > 0) {
@@ -92,7 +114,7 @@ TEST(FlightGearGone, TheFlightStopsWithWhatItHas) {
     const fs::path out = EnvironmentText("FLIGHTGEAR_OUT") + "-gone";
     fs::remove_all(out);
     const int flightgear_pid = std::atoi(EnvironmentText("FLIGHTGEAR_PID").c_str());
-    ASSERT_GT(flightgear_pid, 0) << "run by with-flightgear.sh, which names FlightGear's process";
+    ASSERT_GT(flightgear_pid, 0) << "run by fgbridge launch, which names FlightGear's process";
     FILE* pipe = popen(FlyCommand(out).c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;

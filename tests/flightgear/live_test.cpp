@@ -1,4 +1,4 @@
-// The bridge against FlightGear itself, started by with-flightgear.sh: a frame of the 172 where
+// The bridge against FlightGear itself, started by fgbridge launch: a frame of the 172 where
 // FlightGear has it, the heading bug set and read back, the pause and the speed-up on FlightGear's
 // simulated time, and the autopilot engaged as the panel does it, turning to the bug. The tests
 // share one FlightGear and run in this order.
@@ -26,7 +26,7 @@ protected:
     static void SetUpTestSuite() {
         const char* port = std::getenv("FLIGHTGEAR_PORT");
         const char* start = std::getenv("FLIGHTGEAR_START");
-        ASSERT_TRUE(port && start) << "run by with-flightgear.sh, which starts FlightGear";
+        ASSERT_TRUE(port && start) << "run by fgbridge launch, which starts FlightGear";
         std::istringstream(start) >> start_lat_ >> start_lon_;
         bridge_.emplace(Bridge::Connect(*flightgear::ParseEndpoint(port)));
     }

@@ -1,4 +1,4 @@
-// `panelhost window --flightgear` against FlightGear itself, started by with-flightgear.sh: the
+// `panelhost window --flightgear` against FlightGear itself, started by fgbridge launch: the
 // window opens on FlightGear's own X display, the pilot's keys engage AUTO and HOLD, and the
 // time keys set FlightGear's rate and freeze it. FlightGear's properties are read here over its
 // property server, beside the window's link.
@@ -47,7 +47,7 @@ class FlightGearWindow : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(EnvironmentText("FLIGHTGEAR_PORT").empty() || EnvironmentText("FLIGHTGEAR_DISPLAY").empty())
-            << "run by with-flightgear.sh, which starts FlightGear";
+            << "run by fgbridge launch, which starts FlightGear";
         const std::optional<flightgear::Endpoint> endpoint =
             flightgear::ParseEndpoint(EnvironmentText("FLIGHTGEAR_PORT"));
         ASSERT_TRUE(endpoint);

@@ -1,28 +1,20 @@
 // A flight whose FlightGear stops going on with another one: the flight's time continues from the
-// last frame of the one gone, the new autopilot gets the unit's heading bug, and the files through
-// which scripts/flightgear.sh is asked for the new FlightGear say where the aircraft was and take
-// its answer, or why none comes.
+// last frame of the one gone, and the new autopilot gets the unit's heading bug. (panelhost's own
+// restart of a FlightGear it started: tests/flightgear/restart-flight.sh, against FlightGear.)
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "panelhost/flightgear/bridge.h"
 #include "panelhost/flightgear/flightgear_aircraft.h"
-#include "panelhost/flightgear/restart_files.h"
 #include "tests/flightgear/fake_flightgear.h"
-#include "tests/support/case_name.h"
-#include "tests/support/work_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using flightgear::Bridge;
 using flightgear::FlightGearAircraft;
 using flightgear::Sample;
@@ -136,105 +128,5 @@ TEST(FlightGearRestart, NoneComingEndsTheFlightWithWhyTheFirstWent) {
     EXPECT_NE(lost->find("sent no frame"), std::string::npos) << *lost;
     EXPECT_EQ(restarter.lasts.size(), 1u);
 }
-
-std::string ReadLine(const fs::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);
-    return line;
-}
-
-// Answers lost.txt as scripts/flightgear.sh does: each time it appears, with the next answer,
-// written beside and renamed into place. Keeps each lost.txt it answered in `asked`, whole once
-// the answerer has ended.
-class Answerer {
-public:
-    Answerer(fs::path dir, std::vector<std::string> answers, std::vector<std::string>& asked)
-        : thread_([this, dir, answers, &asked] {
-              for (const std::string& answer : answers) {
-                  while (!stop_ && !fs::exists(dir / flightgear::kLostFileName)) {
-                      std::this_thread::sleep_for(milliseconds(20));
-                  }
-                  if (stop_) return;
-                  asked.push_back(ReadLine(dir / flightgear::kLostFileName));
-                  fs::remove(dir / flightgear::kLostFileName);
-                  std::ofstream(dir / "answer.part") << answer << "\n";
-                  fs::rename(dir / "answer.part", dir / flightgear::kRestartedFileName);
-              }
-          }) {}
-    ~Answerer() {
-        stop_ = true;
-        thread_.join();
-    }
-
-private:
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
-TEST(RestartFiles, TheAnsweredFlightGearIsSetUpAtTheFlightsRate) {
-    WorkDir dir;
-    FakeFlightGear second;
-    FramePump frames(second.endpoint(), 20, 10);
-    std::ostringstream out;
-    flightgear::RestartFiles restarter(dir.path(), 8, out, milliseconds(5000), kRestartTimes);
-    std::optional<Bridge> bridge;
-    std::vector<std::string> asked;
-    {
-        Answerer answerer(dir.path(), {second.endpoint().text()}, asked);
-        bridge = restarter.Restart(FrameAt(110, 47.25),
-                                   "FlightGear sent no frame for 30.0 s at simulated time 110.0 s");
-    }
-    ASSERT_TRUE(bridge) << out.str();
-    bridge->Get(flightgear::kSimTimeProperty);   // the sets before it have been read
-    EXPECT_EQ(asked, std::vector<std::string>{"47.250000 -122.300000 95.0"});
-    EXPECT_EQ(second.Property("/sim/speed-up"), "8");
-    EXPECT_EQ(second.Property("/controls/flight/flaps"), "0");
-    EXPECT_EQ(second.Scripts().size(), 1u) << "the autopilot's buttons pressed once";
-    EXPECT_NE(out.str().find("FlightGear sent no frame for 30.0 s at simulated time 110.0 s; "
-                             "waiting for another FlightGear where its aircraft was"),
-              std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("the flight goes on"), std::string::npos) << out.str();
-    EXPECT_FALSE(fs::exists(dir.path() / flightgear::kRestartedFileName));
-}
-
-struct NoRestartCase {
-    const char* name;
-    std::vector<std::string> answers;   // "UNREACHABLE": a port where nothing listens
-    std::size_t asked;                  // how often lost.txt was answered
-    const char* said;
-};
-
-void PrintTo(const NoRestartCase& c, std::ostream* os) { *os << c.name; }
-
-class NoRestart : public testing::TestWithParam<NoRestartCase> {};
-
-TEST_P(NoRestart, EndsTheFlightSayingWhy) {
-    WorkDir dir;
-    std::ostringstream out;
-    flightgear::RestartFiles restarter(dir.path(), 8, out, milliseconds(1200), kRestartTimes);
-    std::vector<std::string> answers;
-    for (const std::string& a : GetParam().answers) {
-        // Port 1 of the loopback address: nothing listens there.
-        answers.push_back(a == "UNREACHABLE" ? "127.0.0.1:1" : a);
-    }
-    std::vector<std::string> asked;
-    {
-        Answerer answerer(dir.path(), answers, asked);
-        EXPECT_FALSE(restarter.Restart(FrameAt(110, 47.25), "FlightGear closed its property server"));
-    }
-    EXPECT_EQ(asked.size(), GetParam().asked);
-    EXPECT_NE(out.str().find(GetParam().said), std::string::npos) << out.str();
-}
-
-const NoRestartCase kNoRestarts[] = {
-    {"NoneAnswered", {}, 0, "no FlightGear started again within 1 s"},
-    {"GivenUp", {"none: three FlightGears stopped"}, 1,
-     "no FlightGear started again: none: three FlightGears stopped"},
-    {"UnreachableThenGivenUp", {"UNREACHABLE", "none: it did not start"}, 2,
-     "the FlightGear started again on 127.0.0.1:1 cannot be flown: FlightGear is not listening"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Answers, NoRestart, testing::ValuesIn(kNoRestarts), CaseName());
 
 }  // namespace

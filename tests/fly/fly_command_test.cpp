@@ -144,7 +144,7 @@ const BadInputCase kBadInputCases[] = {
      "/nonexistent/QOR_INS.gau"},
     // Nothing listens on port 1 of the loopback address.
     {"FlightGearNotListening", kShortPlan, {"--flightgear", "127.0.0.1:1"},
-     "FlightGear is not listening on 127.0.0.1:1; start it with scripts/flightgear.sh"},
+     "FlightGear is not listening on 127.0.0.1:1; have panelhost start one with --flightgear start"},
     // Told before in the library's words ("filesystem error: cannot create directories") and
     // as a read error at line 1.
     {"DirIsAFile", kShortPlan, {"--dir", "PLAN.PLN"},

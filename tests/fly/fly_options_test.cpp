@@ -41,6 +41,31 @@ TEST(FlyOptions, FlightGearAndItsRate) {
     EXPECT_FALSE(defaults.frame_timeout_s);
 }
 
+TEST(FlyOptions, FlightGearStartedWithWhatItFlies) {
+    const std::vector<std::string> args = {
+        "--flightgear", "start", "--aircraft", "qorjet", "--altitude", "35000", "--airspeed",
+        "264", "--wind", "270@80", "--start-before", "40", "--headless", "--flightgear-dir",
+        "fg", "--speed-up", "8"};
+    const FlyOptions options = ParseFlyOptions(args);
+    ASSERT_TRUE(options.flightgear_start);
+    const commands::FlightGearStart& start = *options.flightgear_start;
+    EXPECT_EQ(start.launch.aircraft, "qorjet");
+    EXPECT_EQ(start.launch.altitude_ft, 35000);
+    EXPECT_EQ(start.launch.airspeed_kt, 264);
+    ASSERT_TRUE(start.launch.wind);
+    EXPECT_EQ(start.launch.wind->from_deg, 270);
+    EXPECT_EQ(start.launch.wind->kt, 80);
+    EXPECT_EQ(start.start_before_nm, 40);
+    EXPECT_TRUE(start.launch.headless);
+    EXPECT_EQ(start.session, "fg");
+    // Calm air given is FlightGear's own weather, as none given.
+    const FlyOptions calm = ParseFlyOptions(std::vector<std::string>{"--flightgear", "start"});
+    ASSERT_TRUE(calm.flightgear_start);
+    EXPECT_FALSE(calm.flightgear_start->launch.wind);
+    EXPECT_EQ(calm.flightgear_start->launch.aircraft, "c172p");
+    EXPECT_FALSE(calm.flightgear_start->launch.headless);
+}
+
 struct BadCase {
     const char* name;
     std::vector<std::string> args;
@@ -76,8 +101,6 @@ const BadCase kBadCases[] = {
      "--flightgear: expected [HOST:]PORT (FlightGear's property server), got \"host:port\""},
     {"SpeedUpWithoutFlightGear", {"--speed-up", "4"},
      "--speed-up: sets FlightGear's rate, only with --flightgear"},
-    {"RestartDirWithoutFlightGear", {"--restart-dir", "restarts"},
-     "--restart-dir: asks for another FlightGear, only with --flightgear"},
     {"FrameTimeoutWithoutFlightGear", {"--frame-timeout", "5"},
      "--frame-timeout: bounds FlightGear's silence, only with --flightgear"},
     {"FrameTimeoutTooShort", {"--flightgear", "5401", "--frame-timeout", "0.5"},
@@ -88,6 +111,16 @@ const BadCase kBadCases[] = {
      "--wind: FlightGear's aircraft has its own; leave it out with --flightgear"},
     {"RealtimeWithFlightGear", {"--realtime", "--flightgear", "5401"},
      "--realtime: FlightGear's time paces its flight; use --speed-up"},
+    {"StartOptionWithoutStart", {"--flightgear", "5401", "--aircraft", "qorjet"},
+     "--aircraft: says what FlightGear flies, only with --flightgear start"},
+    {"StartOptionAlone", {"--headless"},
+     "--headless: says what FlightGear flies, only with --flightgear start"},
+    {"AirspeedWithStartedFlightGear", {"--flightgear", "start", "--wind", "270@20", "--tas", "300"},
+     "--tas: FlightGear's aircraft has its own; leave it out with --flightgear"},
+    {"AircraftWithPath", {"--flightgear", "start", "--aircraft", "../c172p"},
+     "--aircraft: \"../c172p\" is not the name of a FlightGear aircraft"},
+    {"AltitudeTooHigh", {"--flightgear", "start", "--altitude", "90000"},
+     "--altitude: 90000 is out of range (500 to 60000)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadOption, testing::ValuesIn(kBadCases), CaseName());

@@ -9,7 +9,6 @@
 #include "panelhost/flightgear/bridge.h"
 #include "panelhost/flightgear/cruise.h"
 #include "panelhost/flightgear/flightgear_aircraft.h"
-#include "panelhost/flightgear/restart_files.h"
 
 namespace fly {
 namespace {
@@ -30,7 +29,20 @@ bool FlightGearAvailable() { return true; }
 void CheckFlightGearEndpoint(const std::string& text) { commands::FlightGearOption(text); }
 
 std::string FlightGearSettingsText(const FlightGearSettings& flightgear) {
-    char text[160];
+    char text[200];
+    if (flightgear.start) {
+        const flightgear::LaunchSettings& launch = flightgear.start->launch;
+        char wind[64] = "FlightGear's own wind";
+        if (launch.wind) {
+            std::snprintf(wind, sizeof wind, "wind %g@%g", launch.wind->from_deg,
+                          launch.wind->kt);
+        }
+        std::snprintf(text, sizeof text,
+                      "FlightGear's %s started by panelhost at %g ft, %s, its own temperature "
+                      "and variation, speed-up %g",
+                      launch.aircraft.c_str(), launch.altitude_ft, wind, flightgear.speed_up);
+        return text;
+    }
     std::snprintf(text, sizeof text,
                   "FlightGear's aircraft at %s, its own wind, temperature and variation, "
                   "speed-up %g",
@@ -39,28 +51,37 @@ std::string FlightGearSettingsText(const FlightGearSettings& flightgear) {
 }
 
 struct FlightGearFlight::Link {
-    flightgear::Bridge bridge;
+    // Declared first, so that FlightGear ends after the bridge to it is closed.
+    std::optional<commands::StartedFlightGear> started;
+    std::optional<flightgear::Bridge> bridge;
 };
 
-FlightGearFlight::FlightGearFlight(const FlightGearSettings& flightgear) : flightgear_(flightgear) {
+FlightGearFlight::FlightGearFlight(const FlightGearSettings& flightgear,
+                                   const plan::FlightPlan& plan, std::ostream& out)
+    : link_(std::make_unique<Link>()), flightgear_(flightgear) {
+    if (flightgear.start) {
+        link_->started.emplace(*flightgear.start, out, Times(flightgear));
+        const plan::PlanStart start = plan::StartOf(plan, flightgear.start->start_before_nm);
+        link_->bridge.emplace(link_->started->Launch(
+            {start.position.lat_deg, start.position.lon_deg, start.course_true_deg}));
+        return;
+    }
     const flightgear::Endpoint endpoint = commands::FlightGearOption(flightgear.endpoint);
-    link_.reset(new Link{flightgear::Bridge::Connect(endpoint, Times(flightgear))});
+    link_->bridge.emplace(flightgear::Bridge::Connect(endpoint, Times(flightgear)));
 }
 
 FlightGearFlight::~FlightGearFlight() = default;
 
 FlightResult FlightGearFlight::Fly(flight::UnitPanel& unit, std::vector<plan::Waypoint> route,
                                    const FlightSettings& settings, std::ostream& out) {
-    flightgear::Bridge& bridge = link_->bridge;
+    flightgear::Bridge& bridge = *link_->bridge;
     out << "  FlightGear: " << flightgear::SettlingText(bridge.autopilot()) << "\n" << std::flush;
     flightgear::SettleInCruise(bridge);
     bridge.SetSpeedUp(flightgear_.speed_up);
-    std::optional<flightgear::RestartFiles> restarter;
-    if (flightgear_.restart_dir) {
-        restarter.emplace(*flightgear_.restart_dir, flightgear_.speed_up, out,
-                          std::chrono::minutes(10), Times(flightgear_));
-    }
-    flightgear::FlightGearAircraft aircraft(bridge, restarter ? &*restarter : nullptr);
+    // A FlightGear started here is started again when it hangs; one the pilot started is not.
+    flightgear::Restarter* restarter =
+        link_->started ? &link_->started->restarter(flightgear_.speed_up) : nullptr;
+    flightgear::FlightGearAircraft aircraft(bridge, restarter);
     char start[160];
     std::snprintf(start, sizeof start,
                   ", speed-up %g; the flight starts at FlightGear's simulated time %.1f s\n",

@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "panelhost/commands/flightgear_start.h"
 #include "panelhost/commands/fly/route_flight.h"
+#include "panelhost/plan/flight_plan.h"
 #include "panelhost/plan/plan_lines.h"
 #include "panelhost/flight/unit_panel.h"
 
 namespace fly {
 
 struct FlightGearSettings {
-    std::string endpoint;     // "[HOST:]PORT" of FlightGear's property server
+    std::string endpoint;     // "[HOST:]PORT" of FlightGear's property server, or "start"
+    std::optional<commands::FlightGearStart> start;   // what a FlightGear started here flies
     double speed_up = 1;      // FlightGear's rate during the flight
-    // Where to ask for another FlightGear when this one stops mid-flight (lost.txt, answered
-    // by restarted.txt); without it, the flight ends there.
-    std::optional<std::filesystem::path> restart_dir;
     // How long FlightGear may send no frame or answer before it counts as stopped; without it,
     // the bridge's own bound.
     std::optional<double> frame_timeout_s;
@@ -38,10 +38,12 @@ void CheckFlightGearEndpoint(const std::string& text);
 // is told before anything else.
 class FlightGearFlight {
 public:
-    // Connects and waits until FlightGear's aircraft flies. Throws flightgear::BridgeError
-    // (exit code 2) when FlightGear cannot be reached, lacks a property the unit reads or will
-    // not fly.
-    explicit FlightGearFlight(const FlightGearSettings& flightgear);
+    // Connects, or starts FlightGear where the plan starts, and waits until its aircraft flies,
+    // with progress lines on `out`. Throws flightgear::BridgeError (exit code 2) when FlightGear
+    // cannot be reached, lacks a property the unit reads or will not fly, and
+    // flightgear::LaunchError or commands::CommandError when it cannot be started.
+    FlightGearFlight(const FlightGearSettings& flightgear, const plan::FlightPlan& plan,
+                     std::ostream& out);
     ~FlightGearFlight();
     FlightGearFlight(const FlightGearFlight&) = delete;
     FlightGearFlight& operator=(const FlightGearFlight&) = delete;

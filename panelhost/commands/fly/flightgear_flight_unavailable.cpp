@@ -19,7 +19,9 @@ void CheckFlightGearEndpoint(const std::string&) { Unavailable(); }
 
 struct FlightGearFlight::Link {};
 
-FlightGearFlight::FlightGearFlight(const FlightGearSettings& flightgear) : flightgear_(flightgear) {
+FlightGearFlight::FlightGearFlight(const FlightGearSettings& flightgear, const plan::FlightPlan&,
+                                   std::ostream&)
+    : flightgear_(flightgear) {
     Unavailable();
 }
 

@@ -79,9 +79,9 @@ int Run(const FlyOptions& options) {
     std::optional<FlightGearSettings> flightgear;
     std::optional<FlightGearFlight> flightgear_flight;
     if (options.flightgear) {
-        flightgear = FlightGearSettings{*options.flightgear, options.speed_up,
-                                        options.restart_dir, options.frame_timeout_s};
-        flightgear_flight.emplace(*flightgear);
+        flightgear = FlightGearSettings{*options.flightgear, options.flightgear_start,
+                                        options.speed_up, options.frame_timeout_s};
+        flightgear_flight.emplace(*flightgear, flight_plan, std::cout);
     }
     const std::string aircraft_text =
         flightgear ? FlightGearSettingsText(*flightgear)

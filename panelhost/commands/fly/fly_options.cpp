@@ -21,16 +21,15 @@ std::string FlyUsage() {
            "  --max-hours H         give up after H simulated hours (default 24)\n"
            "  --snapshot-every MIN  also write panel-MMMM.png every MIN simulated minutes\n"
            "  --realtime            run at 18 cycles a second instead of as fast as possible\n"
-           "  --flightgear [HOST:]PORT\n"
-           "                        fly FlightGear's aircraft instead, FlightGear's property server\n"
-           "                        at PORT (HOST default 127.0.0.1), as scripts/flightgear.sh\n"
-           "                        starts it: its own wind, temperature and variation, its time\n"
-           "  --speed-up N          FlightGear's rate during the flight, 0.25 to 8 (default 1)\n"
-           "  --restart-dir DIR     when FlightGear stops mid-flight, write DIR/lost.txt (where its\n"
-           "                        aircraft was: LAT LON HEADING) and wait up to 10 minutes for\n"
-           "                        DIR/restarted.txt naming the [HOST:]PORT of another FlightGear\n"
-           "                        started there, then fly on with it (scripts/flightgear.sh\n"
-           "                        answers); without it the flight ends there\n"
+           "  --flightgear start | [HOST:]PORT\n"
+           "                        fly FlightGear's aircraft instead: one panelhost starts, or\n"
+           "                        one already running with its property server at PORT (HOST\n"
+           "                        default 127.0.0.1), started as --flightgear start starts it.\n"
+           "                        Its own wind, temperature and variation, its time. One it\n"
+           "                        started and that hangs mid-flight, panelhost starts again\n"
+           "                        where the aircraft was, three times at most\n"
+           "  --speed-up N          FlightGear's rate during the flight, 0.25 to 8 (default 1)\n" +
+           commands::kFlightGearStartUsage +
            "  --frame-timeout S     FlightGear silent for S seconds (no frame, no answer) counts\n"
            "                        as stopped, 1 to 600 (default 30)\n"
            "  --out DIR             output directory (default ./fly-out)\n"
@@ -47,16 +46,18 @@ std::string FlyUsage() {
 FlyOptions ParseFlyOptions(std::span<const std::string> args) {
     FlyOptions options;
     bool have_plan = false;
-    std::string aircraft_option;
+    std::vector<std::string> aircraft_options;
+    commands::FlightGearStart start;
+    std::string start_option;
     bool speed_up_given = false;
-    bool restart_dir_given = false;
     bool frame_timeout_given = false;
     commands::ScanOptions(args, [&](const std::string& word,
                                     const std::function<std::string()>& value) {
         if (commands::TakeAircraftOption(word, value, options.aircraft)) {
-            aircraft_option = word;
+            aircraft_options.push_back(word);
             return;
         }
+        if (commands::TakeFlightGearStartOption(word, value, start, start_option)) return;
         if (word == "--help" || word == "-h") {
             options.help = true;
         } else if (word == "--realtime") {
@@ -73,14 +74,13 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
             options.module = value();
         } else if (word == "--flightgear") {
             options.flightgear = value();
-            CheckFlightGearEndpoint(*options.flightgear);
+            if (*options.flightgear != commands::kStartFlightGear) {
+                CheckFlightGearEndpoint(*options.flightgear);
+            }
         } else if (word == "--speed-up") {
             options.speed_up =
                 commands::OptionNumber(word, value(), 0.25, flightgear::kMostSpeedUp);
             speed_up_given = true;
-        } else if (word == "--restart-dir") {
-            options.restart_dir = value();
-            restart_dir_given = true;
         } else if (word == "--frame-timeout") {
             options.frame_timeout_s = commands::OptionNumber(word, value(), 1, 600);
             frame_timeout_given = true;
@@ -94,9 +94,16 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
         }
     });
     commands::CheckAircraftOptions(options.aircraft);
+    if (options.flightgear == commands::kStartFlightGear) {
+        commands::UseAircraftWind(options.aircraft, aircraft_options, start);
+        options.flightgear_start = start;
+    } else if (!start_option.empty()) {
+        throw CommandError(start_option + ": says what FlightGear flies, only with --flightgear "
+                                          "start");
+    }
     if (options.flightgear) {
-        if (!aircraft_option.empty()) {
-            throw CommandError(aircraft_option +
+        if (!options.flightgear_start && !aircraft_options.empty()) {
+            throw CommandError(aircraft_options.front() +
                                ": FlightGear's aircraft has its own; leave it out with "
                                "--flightgear");
         }
@@ -106,9 +113,6 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
         }
     } else if (speed_up_given) {
         throw CommandError("--speed-up: sets FlightGear's rate, only with --flightgear");
-    } else if (restart_dir_given) {
-        throw CommandError("--restart-dir: asks for another FlightGear, only with "
-                           "--flightgear");
     } else if (frame_timeout_given) {
         throw CommandError("--frame-timeout: bounds FlightGear's silence, only with "
                            "--flightgear");

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "panelhost/commands/flightgear_start.h"
 #include "panelhost/flight/aircraft.h"
 
 namespace fly {
@@ -20,8 +21,9 @@ struct FlyOptions {
     double snapshot_every_min = 0;               // 0: only the final panel.png
     bool realtime = false;
     std::optional<std::string> flightgear;       // "[HOST:]PORT": FlightGear's aircraft flies
+    // With --flightgear start: the FlightGear panelhost starts.
+    std::optional<commands::FlightGearStart> flightgear_start;
     double speed_up = 1;                         // FlightGear's rate during its flight
-    std::optional<std::filesystem::path> restart_dir;   // another FlightGear asked for there
     std::optional<double> frame_timeout_s;       // FlightGear silent this long counts as stopped
     bool help = false;
 };

@@ -12,6 +12,12 @@ FlightGearBinding::FlightGearBinding(const std::string&) {
         "--flightgear: this panelhost was built without the FlightGear link");
 }
 
+FlightGearBinding::FlightGearBinding(const commands::FlightGearStart&,
+                                     const flightgear::StartPoint&, std::ostream&) {
+    throw commands::CommandError(
+        "--flightgear: this panelhost was built without the FlightGear link");
+}
+
 FlightGearBinding::~FlightGearBinding() = default;
 
 flight::AircraftSource& FlightGearBinding::aircraft() {

@@ -114,6 +114,40 @@ int ChooseScale(std::optional<int> asked) {
     return asked.value_or(largest);
 }
 
+// FlightGear's window and the unit's side by side on the display: FlightGear on the left, at
+// least kFlightGearWidth wide, and the unit's window, at the largest scale that leaves it room
+// (unless --scale says otherwise), on its right. Where the display is too narrow for both,
+// FlightGear opens at its own size and the unit's window where it would without it.
+constexpr int kFlightGearWidth = 800;
+
+struct SideBySide {
+    int scale = 1;
+    flightgear::WindowPlace flightgear;
+    std::optional<SDL_Point> unit;   // the unit's window's top left corner
+};
+
+SideBySide PlaceBesideFlightGear(std::optional<int> asked_scale) {
+    SideBySide place;
+    place.scale = ChooseScale(asked_scale);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return place;
+    if (!asked_scale) {
+        while (place.scale > 1 &&
+               usable.w - OpeningSize(place.scale).width < kFlightGearWidth) {
+            --place.scale;
+        }
+    }
+    const PixelSize unit = OpeningSize(place.scale);
+    const int room = usable.w - unit.width;
+    if (room < kFlightGearWidth) return place;
+    place.flightgear.width = std::min(room, 1280);
+    place.flightgear.height = std::min(usable.h, place.flightgear.width * 3 / 4);
+    place.flightgear.x = usable.x;
+    place.flightgear.y = usable.y;
+    place.unit = SDL_Point{usable.x + place.flightgear.width, usable.y};
+    return place;
+}
+
 int Run(const WindowOptions& options) {
     commands::CheckWorkDirectoryOption(options.dir);
     const std::optional<plan::FlightPlan> flight_plan =
@@ -122,20 +156,44 @@ int Run(const WindowOptions& options) {
     const std::string plan_name =
         flight_plan ? flight_plan->path.filename().string() : std::string();
     const fs::path module = fs::absolute(options.module.value_or(DefaultModulePath()));
-    // FlightGear's aircraft flies where it is; the simulated one starts on the plan.
+    // FlightGear's aircraft flies where it is; the simulated one starts on the plan, as does a
+    // FlightGear started here, once the display says where its window goes.
     std::optional<flight::Aircraft> aircraft;
     std::optional<FlightGearBinding> flightgear;
-    if (options.flightgear) {
-        flightgear.emplace(*options.flightgear);
-    } else {
+    if (!options.flightgear) {
         aircraft = StartAircraft(options, flight_plan);
+    } else if (!options.flightgear_start) {
+        flightgear.emplace(*options.flightgear);
     }
 
     SdlVideo video;
     if (!video.ok()) {
         throw SdlError(std::string("no display to open a window on (") + SDL_GetError() + ")");
     }
-    const int scale = ChooseScale(options.scale);
+    int scale = 0;
+    std::optional<SDL_Point> window_at;
+    if (options.flightgear_start) {
+        commands::FlightGearStart start = *options.flightgear_start;
+        if (start.launch.headless) {
+            scale = ChooseScale(options.scale);
+        } else {
+            const SideBySide place = PlaceBesideFlightGear(options.scale);
+            scale = place.scale;
+            start.launch.window = place.flightgear;
+            window_at = place.unit;
+        }
+        const plan::PlanStart plan_start =
+            plan::StartOf(flight_plan ? *flight_plan : plan::ReadFlightPlan(SamplePlanPath()),
+                          start.start_before_nm);
+        std::cout << "Starting FlightGear for the window\n" << std::flush;
+        flightgear.emplace(start,
+                           flightgear::StartPoint{plan_start.position.lat_deg,
+                                                  plan_start.position.lon_deg,
+                                                  plan_start.course_true_deg},
+                           std::cout);
+    } else {
+        scale = ChooseScale(options.scale);
+    }
 
     const std::optional<fs::path> record =
         options.record ? std::optional<fs::path>(fs::absolute(*options.record)) : std::nullopt;
@@ -168,7 +226,8 @@ int Run(const WindowOptions& options) {
     const PixelSize size = OpeningSize(scale);
     Owned<SDL_Window> window(SDL_CreateWindow(
         WindowTitle(plan_name).c_str(),
-        SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+        window_at ? window_at->x : SDL_WINDOWPOS_CENTERED,
+        window_at ? window_at->y : SDL_WINDOWPOS_CENTERED, size.width, size.height,
         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
     if (!window) throw SdlError(std::string("SDL: cannot open the window: ") + SDL_GetError());
     const PixelSize smallest = SmallestWindow();

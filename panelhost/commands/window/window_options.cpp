@@ -28,23 +28,26 @@ geo::GeoPoint ParseStart(const std::string& text) {
 WindowOptions ParseWindowOptions(std::span<const std::string> args) {
     WindowOptions options;
     bool have_plan = false;
-    std::string aircraft_option;
+    std::vector<std::string> aircraft_options;
+    commands::FlightGearStart start;
+    std::string start_option;
     commands::ScanOptions(args, [&](const std::string& word,
                                     const std::function<std::string()>& value) {
         if (commands::TakeAircraftOption(word, value, options.aircraft)) {
-            aircraft_option = word;
+            aircraft_options.push_back(word);
             return;
         }
+        if (commands::TakeFlightGearStartOption(word, value, start, start_option)) return;
         if (word == "--help" || word == "-h") {
             options.help = true;
         } else if (word == "--flightgear") {
             options.flightgear = value();
         } else if (word == "--at") {
             options.at = ParseStart(value());
-            aircraft_option = word;
+            aircraft_options.push_back(word);
         } else if (word == "--heading") {
             options.heading_deg = commands::OptionNumber(word, value(), 0, 360);
-            aircraft_option = word;
+            aircraft_options.push_back(word);
         } else if (word == "--scale") {
             options.scale = static_cast<int>(commands::OptionNumber(word, value(), 1, 4));
         } else if (word == "--rate") {
@@ -73,9 +76,16 @@ WindowOptions ParseWindowOptions(std::span<const std::string> args) {
         }
     });
     commands::CheckAircraftOptions(options.aircraft);
+    if (options.flightgear == commands::kStartFlightGear) {
+        commands::UseAircraftWind(options.aircraft, aircraft_options, start);
+        options.flightgear_start = start;
+    } else if (!start_option.empty()) {
+        throw CommandError(start_option + ": says what FlightGear flies, only with --flightgear "
+                                          "start");
+    }
     if (options.flightgear) {
-        if (!aircraft_option.empty()) {
-            throw CommandError(aircraft_option +
+        if (!options.flightgear_start && !aircraft_options.empty()) {
+            throw CommandError(aircraft_options.front() +
                                ": FlightGear's aircraft has its own; leave it out with "
                                "--flightgear");
         }
@@ -103,11 +113,13 @@ std::string WindowUsage() {
            "  --at LAT,LON          start position, degrees, north and east positive\n"
            "  --heading DEG         start heading, degrees true\n"
            "  --rate N              time acceleration at start: 1 2 4 8 16 64 (default 1)\n"
-           "  --flightgear [HOST:]PORT\n"
-           "                        bind the unit to FlightGear's aircraft instead, FlightGear's\n"
-           "                        property server at PORT (scripts/flightgear.sh starts it so):\n"
-           "                        the unit steers its autopilot's heading bug, the time keys\n"
-           "                        set FlightGear's rate (up to 8) and pause freezes it\n"
+           "  --flightgear start | [HOST:]PORT\n"
+           "                        bind the unit to FlightGear's aircraft instead: one panelhost\n"
+           "                        starts beside the window (set up for cruise, its autopilot\n"
+           "                        on), or one running with its property server at PORT: the\n"
+           "                        unit steers its autopilot's heading bug, the time keys set\n"
+           "                        FlightGear's rate (up to 8) and pause freezes it\n" +
+           commands::kFlightGearStartUsage +
            "  --scale N             face pixels per unit pixel as the window opens, 1 to 4\n"
            "                        (default: the largest that fits the display; one that\n"
            "                        does not fit is refused). Resized, the window takes the\n"

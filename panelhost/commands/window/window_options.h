@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "panelhost/commands/flightgear_start.h"
 #include "panelhost/flight/flight_clock.h"
 #include "panelhost/flight/aircraft.h"
 #include "panelhost/geo/geo_point.h"
@@ -22,7 +23,8 @@ struct WindowOptions {
     std::optional<double> heading_deg;            // true
     std::optional<int> scale;                     // empty: from the display's size
     std::optional<int> rate;                      // time acceleration at start; empty: 1
-    std::optional<std::string> flightgear;        // "[HOST:]PORT": FlightGear's aircraft
+    std::optional<std::string> flightgear;        // "[HOST:]PORT" or "start": FlightGear's aircraft
+    std::optional<commands::FlightGearStart> flightgear_start;   // with --flightgear start
     bool stats = false;
     bool help = false;
 };
