@@ -32,6 +32,9 @@ std::string Decimal(double value) {
     return s;
 }
 
+// The name of FlightGear's window, placed beside the unit's.
+constexpr const char* kWindowName = "flightgear";
+
 }  // namespace
 
 std::optional<Wind> ParseWind(std::string_view text) {
@@ -89,9 +92,21 @@ std::vector<std::string> FgfsArguments(const FgfsLaunch& launch) {
     } else {
         args.push_back("--geometry=" + std::to_string(s.window.width) + "x" +
                        std::to_string(s.window.height));
+        // FlightGear's own clock would start at the machine's local time, often at night, when
+        // a pilot sees only a dark panel.
+        args.push_back("--timeofday=noon");
         if (s.window.x && s.window.y) {
-            args.push_back("--prop:int:/sim/startup/xpos=" + std::to_string(*s.window.x));
-            args.push_back("--prop:int:/sim/startup/ypos=" + std::to_string(*s.window.y));
+            // A window of FlightGear's camera group is opened where it says; its one camera and
+            // the menus are drawn in it.
+            const std::string window = "/sim/rendering/camera-group/camera/window/";
+            args.push_back("--prop:" + window + "name=" + kWindowName);
+            args.push_back("--prop:int:" + window + "x=" + std::to_string(*s.window.x));
+            args.push_back("--prop:int:" + window + "y=" + std::to_string(*s.window.y));
+            args.push_back("--prop:int:" + window + "width=" + std::to_string(s.window.width));
+            args.push_back("--prop:int:" + window + "height=" + std::to_string(s.window.height));
+            args.push_back("--prop:bool:" + window + "decoration=true");
+            args.push_back("--prop:/sim/rendering/camera-group/gui/window/name=" +
+                           std::string(kWindowName));
         }
     }
     return args;

@@ -62,8 +62,8 @@ TEST(FgfsCommand, OneEndpointsPortsTheStreamAndThePilotsChoices) {
     launch.settings.window = {930, 697, 0, 0};
     const std::vector<std::string> beside = FgfsArguments(launch);
     EXPECT_TRUE(Has(beside, "--geometry=930x697"));
-    EXPECT_TRUE(Has(beside, "--prop:int:/sim/startup/xpos=0"));
-    EXPECT_TRUE(Has(beside, "--prop:int:/sim/startup/ypos=0"));
+    EXPECT_TRUE(Has(beside, "--prop:int:/sim/rendering/camera-group/camera/window/x=0"));
+    EXPECT_TRUE(Has(beside, "--prop:int:/sim/rendering/camera-group/camera/window/width=930"));
 }
 
 TEST(FgfsCommand, WindAsAPilotWritesIt) {
