@@ -53,43 +53,53 @@ std::uint16_t FreePorts() {
     throw LaunchError("no three free ports found for FlightGear");
 }
 
+// A pipe whose ends are closed when it goes.
+class Pipe {
+public:
+    Pipe() {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) throw LaunchError("cannot make a pipe");
+        read_ = fds[0];
+        write_ = fds[1];
+    }
+    ~Pipe() {
+        CloseWrite();
+        close(read_);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+
+    int read_end() const { return read_; }
+    int write_end() const { return write_; }
+    // Once the child has its copy, so that the pipe ends when the child closes it.
+    void CloseWrite() {
+        if (write_ >= 0) close(write_);
+        write_ = -1;
+    }
+
+private:
+    int read_ = -1;
+    int write_ = -1;
+};
+
 // The first line a child writes to the pipe it was given as descriptor 3, once it has written it;
-// nothing when the child ends first or `most` passes. Closes the pipe.
-std::optional<std::string> LineFromChild(int read_fd, ChildProcess& child,
+// nothing when the child closes the pipe or ends first, or `most` passes.
+std::optional<std::string> LineFromChild(const Pipe& pipe, ChildProcess& child,
                                          std::chrono::seconds most) {
     const auto give_up = SteadyClock::now() + most;
     std::string text;
-    while (SteadyClock::now() < give_up) {
-        pollfd wait{read_fd, POLLIN, 0};
-        if (poll(&wait, 1, 100) > 0) {
-            char buffer[256];
-            const ssize_t got = read(read_fd, buffer, sizeof buffer);
-            if (got > 0) {
-                text.append(buffer, static_cast<std::size_t>(got));
-                const std::size_t end = text.find('\n');
-                if (end != std::string::npos) {
-                    close(read_fd);
-                    return text.substr(0, end);
-                }
-                continue;
-            }
-            if (got == 0 && !child.Running()) break;
-        }
-        if (!child.Running()) break;
+    while (SteadyClock::now() < give_up && child.Running()) {
+        pollfd wait{pipe.read_end(), POLLIN, 0};
+        if (poll(&wait, 1, 100) <= 0) continue;
+        char buffer[256];
+        const ssize_t got = read(pipe.read_end(), buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) continue;
+        text.append(buffer, static_cast<std::size_t>(got));
+        const std::size_t end = text.find('\n');
+        if (end != std::string::npos) return text.substr(0, end);
     }
-    close(read_fd);
     return std::nullopt;
-}
-
-struct Pipe {
-    int read = -1;
-    int write = -1;
-};
-
-Pipe MakePipe() {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) throw LaunchError("cannot make a pipe");
-    return {fds[0], fds[1]};
 }
 
 std::string WhereText(const StartPoint& start) {
@@ -199,15 +209,15 @@ void FlightGearLauncher::StartDisplay() {
         return;
     }
     // Xvfb picks a free display number itself and writes it to the descriptor given.
-    const Pipe pipe = MakePipe();
+    Pipe pipe;
     ChildSpec spec;
     spec.argv = {"Xvfb", "-displayfd", "3", "-screen", "0", "640x480x24", "-nolisten", "tcp"};
     spec.log = session_ / "xvfb.log";
-    spec.pass_fd = pipe.write;
+    spec.pass_fd = pipe.write_end();
     xvfb_ = ChildProcess::Start(spec);
-    close(pipe.write);
+    pipe.CloseWrite();
     const std::optional<std::string> number =
-        LineFromChild(pipe.read, xvfb_, std::chrono::seconds(10));
+        LineFromChild(pipe, xvfb_, std::chrono::seconds(10));
     if (!number || number->empty()) {
         xvfb_.End(std::chrono::seconds(2));
         throw LaunchError("Xvfb opened no display; see " + spec.log.string());
@@ -219,15 +229,15 @@ void FlightGearLauncher::StartDisplay() {
 
 void FlightGearLauncher::StartBus() {
     if (bus_.Running()) return;
-    const Pipe pipe = MakePipe();
+    Pipe pipe;
     ChildSpec spec;
     spec.argv = {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=3"};
     spec.log = session_ / "dbus.log";
-    spec.pass_fd = pipe.write;
+    spec.pass_fd = pipe.write_end();
     bus_ = ChildProcess::Start(spec);
-    close(pipe.write);
+    pipe.CloseWrite();
     const std::optional<std::string> address =
-        LineFromChild(pipe.read, bus_, std::chrono::seconds(10));
+        LineFromChild(pipe, bus_, std::chrono::seconds(10));
     if (!address || address->empty()) {
         bus_.End(std::chrono::seconds(2));
         throw LaunchError("dbus-daemon opened no session bus; see " + spec.log.string());
