@@ -132,17 +132,32 @@ bool TakeFlightGearStartOption(const std::string& word, const std::function<std:
     return true;
 }
 
-void UseAircraftWind(const flight::AircraftConfig& aircraft,
-                     const std::vector<std::string>& aircraft_options, FlightGearStart& start) {
-    for (const std::string& option : aircraft_options) {
-        if (option != "--wind") {
-            throw CommandError(option + ": FlightGear's aircraft has its own; leave it out with "
-                                        "--flightgear");
+std::optional<FlightGearStart> CheckFlightGearOptions(
+    const std::optional<std::string>& flightgear, const FlightGearStart& start,
+    const std::string& start_option, const flight::AircraftConfig& aircraft,
+    const std::vector<std::string>& aircraft_options) {
+    if (flightgear == kStartFlightGear) {
+        for (const std::string& option : aircraft_options) {
+            if (option != "--wind") {
+                throw CommandError(option + ": FlightGear's aircraft has its own; leave it out "
+                                            "with --flightgear");
+            }
         }
+        FlightGearStart started = start;
+        if (aircraft.wind_kt > 0) {
+            started.launch.wind = flightgear::Wind{aircraft.wind_from_deg, aircraft.wind_kt};
+        }
+        return started;
     }
-    if (aircraft.wind_kt > 0) {
-        start.launch.wind = flightgear::Wind{aircraft.wind_from_deg, aircraft.wind_kt};
+    if (!start_option.empty()) {
+        throw CommandError(start_option + ": says what FlightGear flies, only with --flightgear "
+                                          "start");
     }
+    if (flightgear && !aircraft_options.empty()) {
+        throw CommandError(aircraft_options.front() +
+                           ": FlightGear's aircraft has its own; leave it out with --flightgear");
+    }
+    return std::nullopt;
 }
 
 void CheckWorkDirectoryOption(const std::filesystem::path& dir) {

@@ -31,10 +31,14 @@ struct FlightGearStart {
 // without --flightgear start.
 bool TakeFlightGearStartOption(const std::string& word, const std::function<std::string()>& value,
                                FlightGearStart& start, std::string& given);
-// With --flightgear start: the aircraft options' wind, the one they may give, goes to
-// FlightGear, and the others are refused as FlightGear's aircraft has its own.
-void UseAircraftWind(const flight::AircraftConfig& aircraft,
-                     const std::vector<std::string>& aircraft_options, FlightGearStart& start);
+// Once every option is read: with --flightgear start, what the started FlightGear flies, the
+// aircraft options' wind (the one of them it takes) included; nothing otherwise. Refuses the
+// start options without --flightgear start, and the aircraft options with --flightgear but for
+// that wind, naming the option.
+std::optional<FlightGearStart> CheckFlightGearOptions(
+    const std::optional<std::string>& flightgear, const FlightGearStart& start,
+    const std::string& start_option, const flight::AircraftConfig& aircraft,
+    const std::vector<std::string>& aircraft_options);
 // The help lines of those options.
 extern const char* const kFlightGearStartUsage;
 

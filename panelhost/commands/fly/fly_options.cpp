@@ -94,19 +94,9 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
         }
     });
     commands::CheckAircraftOptions(options.aircraft);
-    if (options.flightgear == commands::kStartFlightGear) {
-        commands::UseAircraftWind(options.aircraft, aircraft_options, start);
-        options.flightgear_start = start;
-    } else if (!start_option.empty()) {
-        throw CommandError(start_option + ": says what FlightGear flies, only with --flightgear "
-                                          "start");
-    }
+    options.flightgear_start = commands::CheckFlightGearOptions(
+        options.flightgear, start, start_option, options.aircraft, aircraft_options);
     if (options.flightgear) {
-        if (!options.flightgear_start && !aircraft_options.empty()) {
-            throw CommandError(aircraft_options.front() +
-                               ": FlightGear's aircraft has its own; leave it out with "
-                               "--flightgear");
-        }
         if (options.realtime) {
             throw CommandError("--realtime: FlightGear's time paces its flight; use "
                                "--speed-up");

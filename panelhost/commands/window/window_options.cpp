@@ -76,19 +76,9 @@ WindowOptions ParseWindowOptions(std::span<const std::string> args) {
         }
     });
     commands::CheckAircraftOptions(options.aircraft);
-    if (options.flightgear == commands::kStartFlightGear) {
-        commands::UseAircraftWind(options.aircraft, aircraft_options, start);
-        options.flightgear_start = start;
-    } else if (!start_option.empty()) {
-        throw CommandError(start_option + ": says what FlightGear flies, only with --flightgear "
-                                          "start");
-    }
+    options.flightgear_start = commands::CheckFlightGearOptions(
+        options.flightgear, start, start_option, options.aircraft, aircraft_options);
     if (options.flightgear) {
-        if (!options.flightgear_start && !aircraft_options.empty()) {
-            throw CommandError(aircraft_options.front() +
-                               ": FlightGear's aircraft has its own; leave it out with "
-                               "--flightgear");
-        }
         if (options.rate && *options.rate > flightgear::kMostSpeedUp) {
             throw CommandError("--rate: FlightGear runs at most " +
                                std::to_string(flightgear::kMostSpeedUp) + " times as fast");
