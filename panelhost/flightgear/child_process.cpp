@@ -93,9 +93,9 @@ std::filesystem::path FindProgram(const std::string& name,
     return {};
 }
 
-ChildProcess ChildProcess::Start(const ChildSpec& spec) {
-    const std::filesystem::path program = FindProgram(spec.argv.at(0));
-    if (program.empty()) throw LaunchError(spec.argv[0] + " is not installed (not on PATH)");
+ChildProcess ChildProcess::Start(const ChildCommand& command) {
+    const std::filesystem::path program = FindProgram(command.argv.at(0));
+    if (program.empty()) throw LaunchError(command.argv[0] + " is not installed (not on PATH)");
     EndChildrenOnSignals();
 
     // Everything the child needs is made before fork(): between fork() and exec() only calls that
@@ -105,25 +105,25 @@ ChildProcess ChildProcess::Start(const ChildSpec& spec) {
         const std::string entry = *e;
         const std::string name = entry.substr(0, entry.find('='));
         bool replaced = false;
-        for (const std::string& set : spec.environment) {
+        for (const std::string& set : command.environment) {
             replaced = replaced || set.substr(0, set.find('=')) == name;
         }
         if (!replaced) environment.push_back(entry);
     }
-    environment.insert(environment.end(), spec.environment.begin(), spec.environment.end());
+    environment.insert(environment.end(), command.environment.begin(), command.environment.end());
     std::vector<char*> argv_pointers;
-    for (const std::string& word : spec.argv) argv_pointers.push_back(const_cast<char*>(word.c_str()));
+    for (const std::string& word : command.argv) argv_pointers.push_back(const_cast<char*>(word.c_str()));
     argv_pointers.push_back(nullptr);
     std::vector<char*> env_pointers;
     for (std::string& entry : environment) env_pointers.push_back(entry.data());
     env_pointers.push_back(nullptr);
     const std::string program_text = program.string();
-    const std::string log_text = spec.log.string();
+    const std::string log_text = command.log.string();
 
     // A pipe closed on exec tells the parent whether exec() worked: an errno comes back if not.
     int status_pipe[2];
     if (pipe2(status_pipe, O_CLOEXEC) != 0) {
-        throw LaunchError("cannot start " + spec.argv[0] + ": " + std::strerror(errno));
+        throw LaunchError("cannot start " + command.argv[0] + ": " + std::strerror(errno));
     }
     const pid_t parent = getpid();
     const pid_t pid = fork();
@@ -131,11 +131,11 @@ ChildProcess ChildProcess::Start(const ChildSpec& spec) {
         const int error = errno;
         close(status_pipe[0]);
         close(status_pipe[1]);
-        throw LaunchError("cannot start " + spec.argv[0] + ": " + std::strerror(error));
+        throw LaunchError("cannot start " + command.argv[0] + ": " + std::strerror(error));
     }
     if (pid == 0) {
         setpgid(0, 0);
-        prctl(PR_SET_PDEATHSIG, spec.end_signal);
+        prctl(PR_SET_PDEATHSIG, command.end_signal);
         // The parent may have died before the request above was made.
         if (getppid() != parent) _exit(127);
         for (int s : {SIGINT, SIGTERM, SIGHUP}) std::signal(s, SIG_DFL);
@@ -151,13 +151,13 @@ ChildProcess ChildProcess::Start(const ChildSpec& spec) {
         // The status pipe moves above the descriptors placed here.
         const int status_fd = fcntl(status_pipe[1], F_DUPFD_CLOEXEC, 100);
         if (status_fd < 0) _exit(127);
-        if (spec.pass_fd == 3) {
+        if (command.pass_fd == 3) {
             fcntl(3, F_SETFD, 0);
-        } else if (spec.pass_fd >= 0) {
-            dup2(spec.pass_fd, 3);
+        } else if (command.pass_fd >= 0) {
+            dup2(command.pass_fd, 3);
         }
         // Nothing else of panelhost's (its sockets to FlightGear, its display) goes with it.
-        const unsigned first = spec.pass_fd >= 0 ? 4 : 3;
+        const unsigned first = command.pass_fd >= 0 ? 4 : 3;
         if (status_fd > static_cast<int>(first)) close_range(first, status_fd - 1, 0);
         close_range(status_fd + 1, ~0U, 0);
         execve(program_text.c_str(), argv_pointers.data(), env_pointers.data());
@@ -174,13 +174,13 @@ ChildProcess ChildProcess::Start(const ChildSpec& spec) {
     close(status_pipe[0]);
     ChildProcess child;
     child.pid_ = pid;
-    child.end_signal_ = spec.end_signal;
+    child.end_signal_ = command.end_signal;
     if (got == static_cast<ssize_t>(sizeof exec_error)) {
         waitpid(pid, nullptr, 0);
         child.pid_ = -1;
         throw LaunchError("cannot start " + program_text + ": " + std::strerror(exec_error));
     }
-    Register(pid, spec.end_signal);
+    Register(pid, command.end_signal);
     return child;
 }
 

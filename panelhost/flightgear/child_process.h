@@ -19,7 +19,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct ChildSpec {
+struct ChildCommand {
     std::vector<std::string> argv;                  // argv[0] is a path or a name on PATH
     std::vector<std::string> environment;           // "NAME=VALUE" set on top of panelhost's own
     std::filesystem::path log;                      // its standard output and error; empty:
@@ -35,7 +35,7 @@ public:
     // Starts the program in a process group of its own, so that a terminal's Ctrl-C reaches
     // panelhost, which ends it, and not the child first. Throws LaunchError naming the program
     // when it cannot be started (not found, not executable).
-    static ChildProcess Start(const ChildSpec& spec);
+    static ChildProcess Start(const ChildCommand& command);
 
     ChildProcess() = default;
     ~ChildProcess() { End(std::chrono::seconds(5)); }

@@ -116,14 +116,14 @@ int LaunchBeside(const std::vector<std::string_view>& args) {
     char where[96];
     std::snprintf(where, sizeof where, "%.6f %.6f %.1f", start.lat_deg, start.lon_deg,
                   start.heading_true_deg);
-    ChildSpec spec;
-    spec.argv = parsed->program;
-    spec.environment = {"FLIGHTGEAR_PORT=" + std::to_string(launcher.port()),
+    ChildCommand command;
+    command.argv = parsed->program;
+    command.environment = {"FLIGHTGEAR_PORT=" + std::to_string(launcher.port()),
                         "FLIGHTGEAR_PID=" + std::to_string(launcher.fgfs_pid()),
                         "FLIGHTGEAR_DISPLAY=" + launcher.display(),
                         "FLIGHTGEAR_PLAN=" + parsed->plan,
                         std::string("FLIGHTGEAR_START=") + where};
-    ChildProcess program = ChildProcess::Start(spec);
+    ChildProcess program = ChildProcess::Start(command);
     return program.Wait();
 }
 

@@ -102,6 +102,26 @@ std::optional<std::string> LineFromChild(const Pipe& pipe, ChildProcess& child,
     return std::nullopt;
 }
 
+// Starts `argv` into `child`, giving it a pipe as its descriptor 3, and returns the line it writes
+// there (Xvfb its display, dbus-daemon its bus's address). Throws LaunchError "PROGRAM `failed`;
+// see LOG" when none comes within 10 s or the child ends first, which is then ended.
+std::string StartTelling(ChildProcess& child, std::vector<std::string> argv,
+                         const fs::path& log, const std::string& failed) {
+    Pipe pipe;
+    ChildCommand command;
+    command.argv = std::move(argv);
+    command.log = log;
+    command.pass_fd = pipe.write_end();
+    child = ChildProcess::Start(command);
+    pipe.CloseWrite();
+    const std::optional<std::string> line = LineFromChild(pipe, child, std::chrono::seconds(10));
+    if (!line || line->empty()) {
+        child.End(std::chrono::seconds(2));
+        throw LaunchError(command.argv[0] + " " + failed + "; see " + log.string());
+    }
+    return *line;
+}
+
 std::string WhereText(const StartPoint& start) {
     char text[96];
     std::snprintf(text, sizeof text, "%.6f %.6f %.1f", start.lat_deg, start.lon_deg,
@@ -209,40 +229,19 @@ void FlightGearLauncher::StartDisplay() {
         return;
     }
     // Xvfb picks a free display number itself and writes it to the descriptor given.
-    Pipe pipe;
-    ChildSpec spec;
-    spec.argv = {"Xvfb", "-displayfd", "3", "-screen", "0", "640x480x24", "-nolisten", "tcp"};
-    spec.log = session_ / "xvfb.log";
-    spec.pass_fd = pipe.write_end();
-    xvfb_ = ChildProcess::Start(spec);
-    pipe.CloseWrite();
-    const std::optional<std::string> number =
-        LineFromChild(pipe, xvfb_, std::chrono::seconds(10));
-    if (!number || number->empty()) {
-        xvfb_.End(std::chrono::seconds(2));
-        throw LaunchError("Xvfb opened no display; see " + spec.log.string());
-    }
-    display_ = ":" + *number;
+    display_ = ":" + StartTelling(xvfb_,
+                                  {"Xvfb", "-displayfd", "3", "-screen", "0", "640x480x24",
+                                   "-nolisten", "tcp"},
+                                  session_ / "xvfb.log", "opened no display");
     out_ << "  Xvfb (process " << xvfb_.pid() << ") on display " << display_ << "\n"
          << std::flush;
 }
 
 void FlightGearLauncher::StartBus() {
     if (bus_.Running()) return;
-    Pipe pipe;
-    ChildSpec spec;
-    spec.argv = {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=3"};
-    spec.log = session_ / "dbus.log";
-    spec.pass_fd = pipe.write_end();
-    bus_ = ChildProcess::Start(spec);
-    pipe.CloseWrite();
-    const std::optional<std::string> address =
-        LineFromChild(pipe, bus_, std::chrono::seconds(10));
-    if (!address || address->empty()) {
-        bus_.End(std::chrono::seconds(2));
-        throw LaunchError("dbus-daemon opened no session bus; see " + spec.log.string());
-    }
-    bus_address_ = *address;
+    bus_address_ = StartTelling(
+        bus_, {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=3"},
+        session_ / "dbus.log", "opened no session bus");
     out_ << "  dbus-daemon (process " << bus_.pid() << "), FlightGear's session bus\n"
          << std::flush;
 }
@@ -256,20 +255,20 @@ void FlightGearLauncher::StartFgfs(const StartPoint& start) {
     fs::remove_all(home, error);
     fs::create_directories(home, error);
     FgfsLaunch launch{settings_, start, port_, session_ / "data", OwnAircraftDir()};
-    ChildSpec spec;
-    spec.argv = {fgfs_program_.string()};
-    for (std::string& word : FgfsArguments(launch)) spec.argv.push_back(std::move(word));
+    ChildCommand command;
+    command.argv = {fgfs_program_.string()};
+    for (std::string& word : FgfsArguments(launch)) command.argv.push_back(std::move(word));
     // Mesa's software renderer in FlightGear's drawing thread, not threads of its own: with
     // them, long flights at 8x stopped more often.
-    spec.environment = {"DISPLAY=" + display_, "FG_HOME=" + home.string(),
+    command.environment = {"DISPLAY=" + display_, "FG_HOME=" + home.string(),
                         "DBUS_SESSION_BUS_ADDRESS=" + bus_address_, "LP_NUM_THREADS=0"};
-    spec.log = session_ / "fgfs.log";
+    command.log = session_ / "fgfs.log";
     // A FlightGear that hangs does not end when asked.
-    spec.end_signal = SIGKILL;
-    fgfs_ = ChildProcess::Start(spec);
+    command.end_signal = SIGKILL;
+    fgfs_ = ChildProcess::Start(command);
     out_ << "  FlightGear (process " << fgfs_.pid() << ") started on display " << display_
          << ", its aircraft " << settings_.aircraft << " at " << WhereText(start)
-         << ", property server on port " << port_ << "; its log: " << spec.log.string() << "\n"
+         << ", property server on port " << port_ << "; its log: " << command.log.string() << "\n"
          << std::flush;
 }
 

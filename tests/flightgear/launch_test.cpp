@@ -19,10 +19,10 @@
 namespace flightgear {
 namespace {
 
-ChildSpec Program(std::vector<std::string> argv) {
-    ChildSpec spec;
-    spec.argv = std::move(argv);
-    return spec;
+ChildCommand Program(std::vector<std::string> argv) {
+    ChildCommand command;
+    command.argv = std::move(argv);
+    return command;
 }
 
 bool Has(const std::vector<std::string>& args, const std::string& word) {
@@ -107,7 +107,7 @@ TEST(ChildProcess, ExitStatusAndAProgramThatCannotStart) {
 
 TEST(ChildProcess, EndsOneThatIgnoresItsSignalOrIsStopped) {
     const WorkDir dir;
-    ChildSpec stubborn = Program({"sh", "-c", "trap '' TERM; while :; do sleep 1; done"});
+    ChildCommand stubborn = Program({"sh", "-c", "trap '' TERM; while :; do sleep 1; done"});
     stubborn.log = dir.path() / "stubborn.log";
     ChildProcess ignoring = ChildProcess::Start(stubborn);
     ChildProcess stopped = ChildProcess::Start(Program({"sleep", "60"}));
@@ -132,7 +132,7 @@ TEST(ChildProcess, ChildrenEndWithTheProgramThatStartedThem) {
         ASSERT_GE(program, 0);
         if (program == 0) {
             close(pids[0]);
-            const ChildSpec ignoring = Program({"sh", "-c", "trap '' INT; exec sleep 60"});
+            const ChildCommand ignoring = Program({"sh", "-c", "trap '' INT; exec sleep 60"});
             ChildProcess a = ChildProcess::Start(Program({"sleep", "60"}));
             ChildProcess b = ChildProcess::Start(ignoring);
             const pid_t started[2] = {a.pid(), b.pid()};
