@@ -93,6 +93,22 @@ print_table() {
 beside_pid=
 trap print_table EXIT
 
+# The flights' FlightGears and what was started for them are ended by process id by whoever
+# started them: none may be left once a flights job has ended. Those running before the run began
+# are not ours.
+flightgear_processes() { for name in fgfs Xvfb dbus-daemon; do pgrep -x "$name" || true; done | sort; }
+before_flights=$(flightgear_processes)
+no_flightgear_left() {
+  local left
+  sleep 1
+  left=$(comm -13 <(echo "$before_flights") <(flightgear_processes))
+  if [ -n "$left" ]; then
+    echo "$1: started during the run and left running:" >&2
+    ps -o pid=,args= -p "$(echo $left | tr ' ' ,)" >&2 || true
+    exit 1
+  fi
+}
+
 # A test that skipped is a check that did not happen; CI does not pass it.
 no_skips() {
   if [ -n "${CI:-}" ] && grep -q 'The following tests did not run' "$1"; then
@@ -147,6 +163,7 @@ join_beside() {
   end=$(cat "$beside_log.end" 2>/dev/null || date +%s)
   record "$beside_name" $((end - beside_start)) "$1" ${2:+"$beside_log"}
   ((status == 0)) || exit "$status"
+  [ -z "${2:-}" ] || no_flightgear_left "$beside_name"
   [ -z "${2:-}" ] || no_skips "$beside_log"
 }
 

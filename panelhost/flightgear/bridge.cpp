@@ -116,7 +116,7 @@ std::optional<std::string> NotYetFlying(PropertyClient& properties) {
     return std::nullopt;
 }
 
-Bridge Bridge::Connect(const Endpoint& endpoint, BridgeTimes times, ConnectWatch* watch) {
+PropertyClient AwaitFlying(const Endpoint& endpoint, BridgeTimes times, ConnectWatch* watch) {
     const Clock::time_point give_up = Clock::now() + times.flying;
     // The watch's say on whether to go on waiting for `waiting`.
     const auto watched = [&](const std::string& waiting) {
@@ -162,6 +162,12 @@ Bridge Bridge::Connect(const Endpoint& endpoint, BridgeTimes times, ConnectWatch
                                                        " has not flown its aircraft within " +
                                                        AsSeconds(times.flying) + ": " + *waiting);
     }
+    return std::move(*properties);
+}
+
+Bridge Bridge::Connect(const Endpoint& endpoint, BridgeTimes times, ConnectWatch* watch) {
+    std::optional<PropertyClient> properties;
+    properties.emplace(AwaitFlying(endpoint, times, watch));
     Autopilot autopilot = Autopilot::kKap140;
     try {
         autopilot = FindAutopilot(*properties, endpoint, times.answer);

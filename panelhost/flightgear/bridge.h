@@ -74,6 +74,11 @@ public:
     virtual std::optional<std::string> Waiting(const std::string& waiting) = 0;
 };
 
+// The first half of Bridge::Connect, below: connects to FlightGear's property server and waits
+// (times.flying at most) until its aircraft flies; returns the connection. Throws as Connect.
+PropertyClient AwaitFlying(const Endpoint& endpoint, BridgeTimes times,
+                           ConnectWatch* watch = nullptr);
+
 class Bridge {
 public:
     // Connects to FlightGear's property server, waits (times.flying at most) until its aircraft

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "panelhost/flightgear/bridge.h"
+#include "panelhost/flightgear/speed_up.h"
 
 namespace flightgear {
 
@@ -15,8 +16,9 @@ namespace flightgear {
 // it gathers speed, so that its altitude hold does not slow it towards a stall. The generic
 // autopilot, which holds the speed too, flies them engaged.
 inline constexpr double kCruiseSettleS = 60;
-// The rate while the aircraft settles, whatever the flight's after.
-inline constexpr double kSettleSpeedUp = 4;
+// The rate while the aircraft settles, whatever the flight's after: the most FlightGear flies
+// steadily, since nobody watches the settling.
+inline constexpr double kSettleSpeedUp = kMostSpeedUp;
 
 // The generic autopilot flies on after kCruiseSettleS until it holds the altitude and the
 // airspeed it was set to (within these, looked at every kSettleCheckS), kMostSettleS at most. An
@@ -29,8 +31,8 @@ inline constexpr double kMostSettleS = 600;
 
 // Sets the aircraft up for cruise, flies kCruiseSettleS simulated seconds at kSettleSpeedUp and
 // engages the autopilot (the generic one before those seconds, and it flies on until it holds
-// its targets); leaves FlightGear at kSettleSpeedUp. Frames whose simulated time is not a number count for nothing. Throws
-// BridgeError as the bridge's calls do.
+// its targets); leaves FlightGear at kSettleSpeedUp. Frames whose simulated time is not a number
+// count for nothing. Throws BridgeError as the bridge's calls do.
 void SettleInCruise(Bridge& bridge);
 
 // What SettleInCruise does with the bridge's autopilot, and the modes the autopilot is left in,

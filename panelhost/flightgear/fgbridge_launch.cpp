@@ -15,13 +15,17 @@ namespace flightgear {
 
 const char* const kLaunchUsage =
     "       fgbridge launch --dir DIR --plan PLAN [--before NM] [--aircraft NAME]\n"
-    "                       [--altitude FT] [--airspeed KT] [--wind DIR@KT] -- PROGRAM [ARG...]\n"
+    "                       [--altitude FT] [--airspeed KT] [--wind DIR@KT] [--at-once]\n"
+    "                       -- PROGRAM [ARG...]\n"
     "         starts a headless FlightGear (its files in DIR) with its aircraft flying at the\n"
     "         plan's start, as panelhost's --flightgear start does, runs PROGRAM once it flies,\n"
     "         and ends FlightGear when PROGRAM ends; PROGRAM finds it through FLIGHTGEAR_PORT,\n"
     "         FLIGHTGEAR_PID, FLIGHTGEAR_DISPLAY, FLIGHTGEAR_PLAN and FLIGHTGEAR_START\n"
-    "         (\"LAT LON HEADING\"). Exit: PROGRAM's; 77 when FlightGear, Xvfb or dbus-daemon is\n"
-    "         not installed\n";
+    "         (\"LAT LON HEADING\"). --at-once runs PROGRAM as soon as FlightGear's process has\n"
+    "         started, for a program that waits for it itself (panelhost fly's\n"
+    "         --flightgear-wait) and is slow to start; it is run anew if FlightGear is started\n"
+    "         once more. Exit: PROGRAM's; 77 when FlightGear, Xvfb or dbus-daemon is not\n"
+    "         installed\n";
 
 namespace {
 
@@ -33,6 +37,7 @@ struct LaunchArguments {
     double before_nm = 0;
     LaunchSettings settings;
     std::vector<std::string> program;
+    bool at_once = false;
 };
 
 std::optional<double> Number(std::string_view text) {
@@ -52,6 +57,11 @@ std::optional<LaunchArguments> Parse(const std::vector<std::string_view>& args) 
     std::size_t i = 0;
     for (; i < args.size() && args[i] != "--"; i += 2) {
         const std::string_view option = args[i];
+        if (option == "--at-once") {
+            parsed.at_once = true;
+            --i;   // a flag: no value follows
+            continue;
+        }
         if (i + 1 >= args.size() || args[i + 1] == "--") {
             std::cerr << "fgbridge launch: " << option << " needs a value\n";
             return std::nullopt;
@@ -106,24 +116,35 @@ int LaunchBeside(const std::vector<std::string_view>& args) {
                            plan_start.course_true_deg};
     const auto started = std::chrono::steady_clock::now();
     FlightGearLauncher launcher(parsed->settings, parsed->dir, std::cout);
-    // The program makes its own bridge: this one's stream port is let go first.
-    launcher.Launch(start);
+    char where[96];
+    std::snprintf(where, sizeof where, "%.6f %.6f %.1f", start.lat_deg, start.lon_deg,
+                  start.heading_true_deg);
+    // Declared after the launcher, so that the program ends before FlightGear.
+    ChildProcess program;
+    const auto run_program = [&] {
+        ChildCommand command;
+        command.argv = parsed->program;
+        command.environment = {"FLIGHTGEAR_PORT=" + std::to_string(launcher.port()),
+                               "FLIGHTGEAR_PID=" + std::to_string(launcher.fgfs_pid()),
+                               "FLIGHTGEAR_DISPLAY=" + launcher.display(),
+                               "FLIGHTGEAR_PLAN=" + parsed->plan,
+                               std::string("FLIGHTGEAR_START=") + where};
+        program = ChildProcess::Start(command);
+    };
+    // A FlightGear started once more has new ports: the program started for the first is ended.
+    if (parsed->at_once) launcher.set_on_fgfs_started(run_program);
+    // The program makes its own bridge: this one's stream port is let go first, or, with the
+    // program started beside FlightGear, never taken.
+    if (parsed->at_once) {
+        launcher.LaunchForAnother(start);
+    } else {
+        launcher.Launch(start);
+    }
     std::printf("FlightGear flying after %.0f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started)
                     .count());
     std::fflush(stdout);
-
-    char where[96];
-    std::snprintf(where, sizeof where, "%.6f %.6f %.1f", start.lat_deg, start.lon_deg,
-                  start.heading_true_deg);
-    ChildCommand command;
-    command.argv = parsed->program;
-    command.environment = {"FLIGHTGEAR_PORT=" + std::to_string(launcher.port()),
-                        "FLIGHTGEAR_PID=" + std::to_string(launcher.fgfs_pid()),
-                        "FLIGHTGEAR_DISPLAY=" + launcher.display(),
-                        "FLIGHTGEAR_PLAN=" + parsed->plan,
-                        std::string("FLIGHTGEAR_START=") + where};
-    ChildProcess program = ChildProcess::Start(command);
+    if (!parsed->at_once) run_program();
     return program.Wait();
 }
 

@@ -254,6 +254,10 @@ void FlightGearLauncher::StartFgfs(const StartPoint& start) {
     std::error_code error;
     fs::remove_all(home, error);
     fs::create_directories(home, error);
+    if (navigation_cache_ && BringNavigationCache(*navigation_cache_, home) > 0) {
+        out_ << "  FlightGear's navigation data cache copied from " << navigation_cache_->string()
+             << "\n";
+    }
     FgfsLaunch launch{settings_, start, port_, session_ / "data", OwnAircraftDir()};
     ChildCommand command;
     command.argv = {fgfs_program_.string()};
@@ -270,16 +274,33 @@ void FlightGearLauncher::StartFgfs(const StartPoint& start) {
          << ", its aircraft " << settings_.aircraft << " at " << WhereText(start)
          << ", property server on port " << port_ << "; its log: " << command.log.string() << "\n"
          << std::flush;
+    if (on_fgfs_started_) on_fgfs_started_();
 }
 
 Bridge FlightGearLauncher::Launch(const StartPoint& start) {
+    std::optional<Bridge> bridge;
+    StartUntilFlying(start, [&](ConnectWatch& watch) {
+        bridge.emplace(Bridge::Connect(Endpoint{"127.0.0.1", port_}, times_, &watch));
+    });
+    return std::move(*bridge);
+}
+
+void FlightGearLauncher::LaunchForAnother(const StartPoint& start) {
+    StartUntilFlying(start, [&](ConnectWatch& watch) {
+        AwaitFlying(Endpoint{"127.0.0.1", port_}, times_, &watch);
+    });
+}
+
+void FlightGearLauncher::StartUntilFlying(const StartPoint& start,
+                                          const std::function<void(ConnectWatch&)>& until_flying) {
     for (int attempt = 1;; ++attempt) {
         StartFgfs(start);
         StartWatch watch(fgfs_, out_, session_ / "fgfs.log");
         try {
-            Bridge bridge = Bridge::Connect(Endpoint{"127.0.0.1", port_}, times_, &watch);
+            until_flying(watch);
             out_ << "  FlightGear's aircraft flies\n" << std::flush;
-            return bridge;
+            if (navigation_cache_) KeepNavigationCache(session_ / "fg-home", *navigation_cache_);
+            return;
         } catch (const BridgeError&) {
             fgfs_.Kill();
             if (!watch.ended() || attempt == 2) throw;

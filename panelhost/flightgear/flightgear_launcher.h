@@ -6,11 +6,13 @@
 //   Xvfb          for a headless FlightGear, an X server of its own on a free display;
 //   dbus-daemon   a session bus of its own, without which FlightGear stops at its start;
 //   fgfs          FlightGear, its ports free ones (fgfs_command.h), its home, log and data in
-//                 the session folder: fgfs.log, fg-home/, data/Protocol/.
+//                 the session folder: fgfs.log, fg-home/, data/Protocol/; its navigation data
+//                 cache kept between starts (navigation_cache.h).
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,6 +21,7 @@
 #include "panelhost/flightgear/child_process.h"
 #include "panelhost/flightgear/fgfs_command.h"
 #include "panelhost/flightgear/flightgear_aircraft.h"
+#include "panelhost/flightgear/navigation_cache.h"
 
 namespace flightgear {
 
@@ -42,6 +45,10 @@ public:
     // flies; a FlightGear that ends before it answers is started once more. Throws LaunchError
     // when a program is missing or cannot start, BridgeError as Bridge::Connect.
     Bridge Launch(const StartPoint& start);
+    // The same, for a program that makes its own bridge to it (set_on_fgfs_started): returns once
+    // the aircraft flies, with no bridge, whose stream port the program's would then conflict
+    // with.
+    void LaunchForAnother(const StartPoint& start);
 
     // Ends the FlightGear that went and starts another where `last` has its aircraft, set up for
     // cruise at the flight's rate; kMostRestarts times at most.
@@ -52,6 +59,10 @@ public:
     // Ends FlightGear and what was started for it.
     void Stop();
 
+    // Called each time an fgfs has been started, before it is waited for: its port, process and
+    // display are known then.
+    void set_on_fgfs_started(std::function<void()> call) { on_fgfs_started_ = std::move(call); }
+
     pid_t fgfs_pid() const { return fgfs_.pid(); }
     std::uint16_t port() const { return port_; }
     const std::string& display() const { return display_; }
@@ -61,6 +72,10 @@ private:
     void StartDisplay();
     void StartBus();
     void StartFgfs(const StartPoint& start);
+    // Starts fgfs and calls `until_flying` with the watch of that start; starts it once more when
+    // it ends before its aircraft flies.
+    void StartUntilFlying(const StartPoint& start,
+                          const std::function<void(ConnectWatch&)>& until_flying);
 
     LaunchSettings settings_;
     std::filesystem::path session_;
@@ -72,6 +87,8 @@ private:
     std::uint16_t port_ = 0;
     std::string display_;
     std::string bus_address_;
+    std::optional<std::filesystem::path> navigation_cache_ = NavigationCacheDir();
+    std::function<void()> on_fgfs_started_;
     ChildProcess xvfb_;
     ChildProcess bus_;
     ChildProcess fgfs_;

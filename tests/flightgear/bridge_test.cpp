@@ -84,6 +84,32 @@ TEST(BridgeConnect, NothingListeningIsNamedWithWhatToStart) {
     EXPECT_NE(std::string(e.what()).find("--flightgear start"), std::string::npos) << e.what();
 }
 
+// With a watch, as for a FlightGear started at the same time, nothing listening is waited for,
+// the watch told why, until the wait's bound.
+TEST(BridgeConnect, WithAWatchNothingListeningIsWaitedFor) {
+    class CountingWatch : public flightgear::ConnectWatch {
+    public:
+        std::optional<std::string> Waiting(const std::string& waiting) override {
+            ++calls;
+            last = waiting;
+            return std::nullopt;
+        }
+        int calls = 0;
+        std::string last;
+    } watch;
+    flightgear::Endpoint endpoint;
+    endpoint.port = UnusedPort();
+    flightgear::BridgeTimes times = kQuickBridgeTimes;
+    times.flying = std::chrono::milliseconds(1200);
+    const BridgeError e = FailureOf([&] { Bridge::Connect(endpoint, times, &watch); });
+    EXPECT_EQ(e.failure(), BridgeFailure::kRefused);
+    EXPECT_GE(watch.calls, 2);
+    EXPECT_EQ(watch.last, "FlightGear is starting: its property server does not listen yet");
+    EXPECT_NE(std::string(e.what()).find("has not flown its aircraft within 1.2 s"),
+              std::string::npos)
+        << e.what();
+}
+
 // Each property the unit reads, missing from the aircraft, is named.
 class MissingProperty : public testing::TestWithParam<flightgear::HostProperty> {};
 

@@ -14,6 +14,7 @@
 
 #include "panelhost/flightgear/child_process.h"
 #include "panelhost/flightgear/fgfs_command.h"
+#include "panelhost/flightgear/navigation_cache.h"
 #include "tests/support/work_dir.h"
 
 namespace flightgear {
@@ -91,6 +92,38 @@ bool GoneSoon(pid_t pid) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return !Alive(pid);
+}
+
+// FlightGear's navigation cache, built in one home, is kept, and copied into the next: only
+// FlightGear's caches, only when the kept one is missing or differs, and never one that
+// FlightGear is writing.
+TEST(NavigationCache, KeptFromOneHomeAndBroughtIntoTheNext) {
+    const WorkDir dir;
+    namespace fs = std::filesystem;
+    fs::create_directories("first-home");
+    dir.Write("first-home/navdata_2020_3.cache", "built once");
+    dir.Write("first-home/autosave_2020_3.xml", "not a cache");
+    EXPECT_EQ(KeepNavigationCache("first-home", "cache"), 1);
+    EXPECT_EQ(dir.Read("cache/navdata_2020_3.cache"), "built once");
+    EXPECT_FALSE(dir.Exists("cache/autosave_2020_3.xml"));
+    EXPECT_EQ(KeepNavigationCache("first-home", "cache"), 0) << "the same size is kept as it is";
+
+    fs::create_directories("second-home");
+    EXPECT_EQ(BringNavigationCache("cache", "second-home"), 1);
+    EXPECT_EQ(dir.Read("second-home/navdata_2020_3.cache"), "built once");
+
+    // Rebuilt after FlightGear's files changed: kept anew, unless a write is under way.
+    dir.Write("second-home/navdata_2020_3.cache", "built again, longer");
+    dir.Write("second-home/navdata_2020_3.cache-journal", "");
+    EXPECT_EQ(KeepNavigationCache("second-home", "cache"), 0);
+    EXPECT_EQ(dir.Read("cache/navdata_2020_3.cache"), "built once");
+    fs::remove("second-home/navdata_2020_3.cache-journal");
+    EXPECT_EQ(KeepNavigationCache("second-home", "cache"), 1);
+    EXPECT_EQ(dir.Read("cache/navdata_2020_3.cache"), "built again, longer");
+    EXPECT_EQ(std::distance(fs::directory_iterator("cache"), fs::directory_iterator{}), 1)
+        << "no part file is left";
+
+    EXPECT_EQ(BringNavigationCache("no-such-cache", "second-home"), 0);
 }
 
 TEST(ChildProcess, ExitStatusAndAProgramThatCannotStart) {

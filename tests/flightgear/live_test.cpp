@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "panelhost/flightgear/bridge.h"
+#include "panelhost/flightgear/speed_up.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(LiveFlightGear, TheAutopilotEngagedTurnsToTheBug) {
     EXPECT_EQ(engaged.ap_heading_mode, 1);
     const double bug = std::fmod(std::round(MagneticHeading()) + 90, 360);
     bridge_->SetHeadingBug(bug);
-    bridge_->SetSpeedUp(4);
+    bridge_->SetSpeedUp(flightgear::kMostSpeedUp);
     // The 172 turns at about 3 degrees a second: 90 degrees and rolling out within a minute and
     // a half of simulated time.
     const Sample turned = FrameAfter(engaged, 90);

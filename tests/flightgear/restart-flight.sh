@@ -3,7 +3,7 @@
 # --headless` starts FlightGear at the first waypoint of two-leg-route.PLN (two legs of 4 NM, a
 # turn of 90 degrees) and flies the route, and a few seconds into the flight FlightGear is stopped
 # (SIGSTOP: alive, its frames gone, as when it hangs loading scenery). The flight counts it
-# stopped after 10 s without a frame rather than the default 30: a headless FlightGear at 8x
+# stopped after 10 s without a frame rather than the default 30: a headless FlightGear at 16x
 # sends several frames a second, and the test waits for the bound in full.
 # panelhost must end it and start another where the aircraft was, and the flight must reach the
 # last waypoint, every waypoint in order. The legs are short: what is checked is that the flight
@@ -44,7 +44,7 @@ fly_pid="" stopper_pid=""
 trap 'kill "$stopper_pid" 2>/dev/null || true; [ -z "$fly_pid" ] || kill -TERM "$fly_pid" 2>/dev/null || true' EXIT
 started=$SECONDS
 "$panelhost" fly "$here/two-leg-route.PLN" --flightgear start --headless \
-  --flightgear-dir "$session" --speed-up 8 --out "$out" --frame-timeout 10 >"$out.log" 2>&1 &
+  --flightgear-dir "$session" --speed-up 16 --out "$out" --frame-timeout 10 >"$out.log" 2>&1 &
 fly_pid=$!
 (
   until grep -q "the flight starts at" "$out.log"; do sleep 0.5; done

@@ -22,6 +22,31 @@ flightgear::BridgeTimes Times(const FlightGearSettings& flightgear) {
     return times;
 }
 
+// The wait for a FlightGear started beside panelhost: a progress line every 15 s.
+class AttachWatch : public flightgear::ConnectWatch {
+public:
+    AttachWatch(const flightgear::Endpoint& endpoint, std::ostream& out)
+        : endpoint_(endpoint), out_(out), started_(std::chrono::steady_clock::now()) {}
+
+    std::optional<std::string> Waiting(const std::string& waiting) override {
+        const auto waited = std::chrono::steady_clock::now() - started_;
+        if (waited >= next_line_) {
+            out_ << "  waiting for FlightGear on " << endpoint_.text() << " ("
+                 << std::chrono::duration_cast<std::chrono::seconds>(waited).count()
+                 << " s): " << waiting << "\n"
+                 << std::flush;
+            next_line_ += std::chrono::seconds(15);
+        }
+        return std::nullopt;
+    }
+
+private:
+    flightgear::Endpoint endpoint_;
+    std::ostream& out_;
+    std::chrono::steady_clock::time_point started_;
+    std::chrono::steady_clock::duration next_line_{};
+};
+
 }  // namespace
 
 bool FlightGearAvailable() { return true; }
@@ -67,6 +92,14 @@ FlightGearFlight::FlightGearFlight(const FlightGearSettings& flightgear,
         return;
     }
     const flightgear::Endpoint endpoint = commands::FlightGearOption(flightgear.endpoint);
+    if (flightgear.wait_s) {
+        flightgear::BridgeTimes times = Times(flightgear);
+        times.flying = std::chrono::milliseconds(
+            static_cast<std::chrono::milliseconds::rep>(*flightgear.wait_s * 1000));
+        AttachWatch watch(endpoint, out);
+        link_->bridge.emplace(flightgear::Bridge::Connect(endpoint, times, &watch));
+        return;
+    }
     link_->bridge.emplace(flightgear::Bridge::Connect(endpoint, Times(flightgear)));
 }
 

@@ -25,6 +25,9 @@ struct FlightGearSettings {
     // How long FlightGear may send no frame or answer before it counts as stopped; without it,
     // the bridge's own bound.
     std::optional<double> frame_timeout_s;
+    // With a running FlightGear's endpoint: how long to wait for it to listen and fly, for one
+    // started at the same time; without it, one that does not listen is refused at once.
+    std::optional<double> wait_s;
 };
 
 // False in a panelhost built without the FlightGear link.

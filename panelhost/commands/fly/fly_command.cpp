@@ -80,7 +80,8 @@ int Run(const FlyOptions& options) {
     std::optional<FlightGearFlight> flightgear_flight;
     if (options.flightgear) {
         flightgear = FlightGearSettings{*options.flightgear, options.flightgear_start,
-                                        options.speed_up, options.frame_timeout_s};
+                                        options.speed_up, options.frame_timeout_s,
+                                        options.flightgear_wait_s};
         flightgear_flight.emplace(*flightgear, flight_plan, std::cout);
     }
     const std::string aircraft_text =

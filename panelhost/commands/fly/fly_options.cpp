@@ -28,8 +28,12 @@ std::string FlyUsage() {
            "                        Its own wind, temperature and variation, its time. One it\n"
            "                        started and that hangs mid-flight, panelhost starts again\n"
            "                        where the aircraft was, three times at most\n"
-           "  --speed-up N          FlightGear's rate during the flight, 0.25 to 8 (default 1)\n" +
+           "  --speed-up N          FlightGear's rate during the flight, 0.25 to " +
+           std::to_string(flightgear::kMostSpeedUp) + " (default 1)\n" +
            commands::kFlightGearStartUsage +
+           "  --flightgear-wait S   with --flightgear [HOST:]PORT, wait up to S seconds (1 to 600)\n"
+           "                        for a FlightGear started at the same time to listen and fly;\n"
+           "                        without it, one that does not listen is refused at once\n" +
            "  --frame-timeout S     FlightGear silent for S seconds (no frame, no answer) counts\n"
            "                        as stopped, 1 to 600 (default 30)\n"
            "  --out DIR             output directory (default ./fly-out)\n"
@@ -81,6 +85,8 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
             options.speed_up =
                 commands::OptionNumber(word, value(), 0.25, flightgear::kMostSpeedUp);
             speed_up_given = true;
+        } else if (word == "--flightgear-wait") {
+            options.flightgear_wait_s = commands::OptionNumber(word, value(), 1, 600);
         } else if (word == "--frame-timeout") {
             options.frame_timeout_s = commands::OptionNumber(word, value(), 1, 600);
             frame_timeout_given = true;
@@ -101,6 +107,13 @@ FlyOptions ParseFlyOptions(std::span<const std::string> args) {
             throw CommandError("--realtime: FlightGear's time paces its flight; use "
                                "--speed-up");
         }
+        if (options.flightgear_wait_s && options.flightgear_start) {
+            throw CommandError("--flightgear-wait: for a FlightGear started beside panelhost; "
+                               "--flightgear start waits for its own");
+        }
+    } else if (options.flightgear_wait_s) {
+        throw CommandError("--flightgear-wait: waits for a running FlightGear, only with "
+                           "--flightgear [HOST:]PORT");
     } else if (speed_up_given) {
         throw CommandError("--speed-up: sets FlightGear's rate, only with --flightgear");
     } else if (frame_timeout_given) {

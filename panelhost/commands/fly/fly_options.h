@@ -24,7 +24,8 @@ struct FlyOptions {
     // With --flightgear start: the FlightGear panelhost starts.
     std::optional<commands::FlightGearStart> flightgear_start;
     double speed_up = 1;                         // FlightGear's rate during its flight
-    std::optional<double> frame_timeout_s;       // FlightGear silent this long counts as stopped
+    std::optional<double> frame_timeout_s;
+    std::optional<double> flightgear_wait_s;     // wait this long for FlightGear to listen and fly       // FlightGear silent this long counts as stopped
     bool help = false;
 };
 
