@@ -34,6 +34,8 @@ std::string Decimal(double value) {
 
 // The name of FlightGear's window, placed beside the unit's.
 constexpr const char* kWindowName = "flightgear";
+// The most frames a second of a headless FlightGear: above the unit's 18 cycles a second.
+constexpr int kHeadlessFrameHz = 30;
 
 }  // namespace
 
@@ -89,6 +91,10 @@ std::vector<std::string> FgfsArguments(const FgfsLaunch& launch) {
         for (const char* layer : {"terrain", "models", "aircraft", "clouds"}) {
             args.push_back(std::string("--prop:bool:/sim/rendering/draw-mask/") + layer + "=false");
         }
+        // Unthrottled, a headless FlightGear at 1x spins through 100 frames a second and more:
+        // 95 % of a core, measured over 20 s while it waited, taken from whatever runs beside
+        // it. At 30 frames a second it took 20 %. At 16x its frames are fewer than that anyway.
+        args.push_back("--prop:double:/sim/frame-rate-throttle-hz=" + std::to_string(kHeadlessFrameHz));
     } else {
         args.push_back("--geometry=" + std::to_string(s.window.width) + "x" +
                        std::to_string(s.window.height));

@@ -56,6 +56,7 @@ TEST(FgfsCommand, OneEndpointsPortsTheStreamAndThePilotsChoices) {
     const std::vector<std::string> headless = FgfsArguments(launch);
     EXPECT_TRUE(Has(headless, "--geometry=320x240"));
     EXPECT_TRUE(Has(headless, "--prop:bool:/sim/rendering/draw-mask/terrain=false"));
+    EXPECT_TRUE(Has(headless, "--prop:double:/sim/frame-rate-throttle-hz=30"));
     EXPECT_TRUE(std::none_of(headless.begin(), headless.end(),
                              [](const std::string& w) { return w.rfind("--wind", 0) == 0; }));
 
@@ -63,6 +64,9 @@ TEST(FgfsCommand, OneEndpointsPortsTheStreamAndThePilotsChoices) {
     launch.settings.window = {930, 697, 0, 0};
     const std::vector<std::string> beside = FgfsArguments(launch);
     EXPECT_TRUE(Has(beside, "--geometry=930x697"));
+    EXPECT_TRUE(std::none_of(beside.begin(), beside.end(), [](const std::string& w) {
+        return w.find("frame-rate-throttle") != std::string::npos;
+    })) << "a pilot's FlightGear draws as fast as it can";
     EXPECT_TRUE(Has(beside, "--prop:int:/sim/rendering/camera-group/camera/window/x=0"));
     EXPECT_TRUE(Has(beside, "--prop:int:/sim/rendering/camera-group/camera/window/width=930"));
 }
