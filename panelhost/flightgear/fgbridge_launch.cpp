@@ -131,11 +131,11 @@ int LaunchBeside(const std::vector<std::string_view>& args) {
                                std::string("FLIGHTGEAR_START=") + where};
         program = ChildProcess::Start(command);
     };
-    // A FlightGear started once more has new ports: the program started for the first is ended.
-    if (parsed->at_once) launcher.set_on_fgfs_started(run_program);
     // The program makes its own bridge: this one's stream port is let go first, or, with the
-    // program started beside FlightGear, never taken.
+    // program started beside FlightGear, never taken. A FlightGear started once more has new
+    // ports: the program started for the first is ended and started anew.
     if (parsed->at_once) {
+        launcher.set_on_fgfs_started(run_program);
         launcher.LaunchForAnother(start);
     } else {
         launcher.Launch(start);

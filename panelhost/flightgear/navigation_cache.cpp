@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,17 +28,30 @@ std::vector<fs::path> CachesIn(const fs::path& dir) {
     return caches;
 }
 
-// Copies `from` to `to` through a file beside `to`, renamed into place once whole.
-bool CopyWhole(const fs::path& from, const fs::path& to) {
+// Copies `from` to `to` through a file beside `to`, renamed into place once whole and only if
+// `still_good` (when given) holds once it is copied.
+bool CopyWhole(const fs::path& from, const fs::path& to,
+               const std::function<bool()>& still_good = {}) {
     const fs::path part = to.string() + "." + std::to_string(getpid()) + ".part";
     std::error_code error;
-    if (!fs::copy_file(from, part, fs::copy_options::overwrite_existing, error)) {
+    if (!fs::copy_file(from, part, fs::copy_options::overwrite_existing, error) ||
+        (still_good && !still_good())) {
         fs::remove(part, error);
         return false;
     }
     fs::rename(part, to, error);
     if (error) fs::remove(part, error);
     return !error;
+}
+
+// No write to the cache is under way: SQLite keeps a journal (or a write-ahead log) beside a
+// database while it writes.
+bool NoWriteUnderWay(const fs::path& cache) {
+    std::error_code error;
+    for (const char* beside : {"-journal", "-wal"}) {
+        if (fs::exists(cache.string() + beside, error) || error) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -63,28 +77,19 @@ int KeepNavigationCache(const fs::path& home, const fs::path& cache_dir) {
     for (const fs::path& built : CachesIn(home)) {
         const fs::path kept_one = cache_dir / built.filename();
         std::error_code error;
-        const auto kept_size = fs::file_size(kept_one, error);
-        if (!error && kept_size == fs::file_size(built, error) && !error) continue;
+        const auto size = fs::file_size(built, error);
+        if (error) continue;
+        if (fs::file_size(kept_one, error) == size && !error) continue;
         // The running FlightGear may be writing to it: a copy is kept only if no write was under
-        // way (SQLite's journal beside it) and the file did not change while it was copied.
-        const fs::path journal = built.string() + "-journal";
-        const auto before = fs::last_write_time(built, error);
-        const auto size_before = fs::file_size(built, error);
-        if (error || fs::exists(journal)) continue;
+        // way before or after it, and the file did not change while it was copied.
+        const auto written = fs::last_write_time(built, error);
+        if (error || !NoWriteUnderWay(built)) continue;
         fs::create_directories(cache_dir, error);
-        const fs::path part = kept_one.string() + "." + std::to_string(getpid()) + ".part";
-        if (!fs::copy_file(built, part, fs::copy_options::overwrite_existing, error) ||
-            fs::exists(journal) || fs::last_write_time(built, error) != before ||
-            fs::file_size(built, error) != size_before || error) {
-            fs::remove(part, error);
-            continue;
-        }
-        fs::rename(part, kept_one, error);
-        if (error) {
-            fs::remove(part, error);
-            continue;
-        }
-        ++kept;
+        kept += CopyWhole(built, kept_one, [&] {
+            std::error_code now;
+            return NoWriteUnderWay(built) && fs::last_write_time(built, now) == written &&
+                   fs::file_size(built, now) == size && !now;
+        });
     }
     return kept;
 }
